@@ -1,24 +1,49 @@
 #include "staff_file_lines.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 
 #include "byte_blocks.h"
 
-bool staff_file_lines::open(const std::string& path) {
-  // "e": close-on-exec, so that no process started during a load holds the file open.
-  file_.reset(std::fopen(path.c_str(), "rbe"));
+staff_file_lines::open_outcome staff_file_lines::open(const std::string& path) {
+  reset();
+  // Close-on-exec, so that no process started during a load holds the file open. The type is
+  // that of the file opened, not of whatever had the name a moment before. O_NONBLOCK means
+  // nothing to a regular file's reads, so it may stay.
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  struct stat status {};
+  if (descriptor < 0 || ::fstat(descriptor, &status) != 0) {
+    error_ = errno;
+    if (descriptor >= 0) {
+      ::close(descriptor);
+    }
+    return open_outcome::failed;
+  }
+  if (!S_ISREG(status.st_mode)) {
+    ::close(descriptor);
+    return open_outcome::not_a_regular_file;
+  }
+  file_.reset(::fdopen(descriptor, "rb"));
   if (!file_) {
     error_ = errno;
-    return false;
+    ::close(descriptor);
+    return open_outcome::failed;
   }
   buffer_ = std::make_unique<char[]>(buffer_size + readable_after_line);
+  return open_outcome::opened;
+}
+
+void staff_file_lines::reset() {
+  file_.reset();
   start_ = end_ = scanned_ = feeds_block_ = 0;
   feeds_ = 0;
   at_end_ = failed_ = false;
   error_ = 0;
   line_number_ = 0;
-  return true;
 }
 
 void staff_file_lines::fill() {

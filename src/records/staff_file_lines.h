@@ -23,8 +23,11 @@ class staff_file_lines {
   // mean nothing, so that a line's last fields can be read in whole words like the others.
   static constexpr std::size_t readable_after_line = 128;
 
-  // False when the file cannot be opened.
-  bool open(const std::string& path);
+  enum class open_outcome { opened, failed, not_a_regular_file };
+  // Opens the file without waiting, so that a pipe or a device put at the path, even after
+  // the caller looked at it, never blocks the load, and keeps it only when what was opened is
+  // a regular file. On `failed`, error() says why.
+  open_outcome open(const std::string& path);
 
   // The next line, or false at the end of the file or when reading failed. A line longer than
   // the buffer comes back cut to the buffer's size, still longer than max_line_length, so the
@@ -75,6 +78,8 @@ class staff_file_lines {
 
   static constexpr std::size_t buffer_size = 1 << 16;
   static_assert(buffer_size > max_line_length);
+
+  void reset();
 
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_{nullptr, &std::fclose};
   std::unique_ptr<char[]> buffer_;  // buffer_size bytes, then readable_after_line zeros

@@ -1,7 +1,6 @@
 #include "staff_reader.h"
 
 #include <array>
-#include <filesystem>
 #include <new>
 #include <optional>
 
@@ -389,27 +388,26 @@ namespace {
 std::optional<data_set> read_staff_file(const std::string& path, const data_set& previous,
                                         const load_context& context) {
   const std::string open_error = "load_data failed to open file " + path;
-  // Opening a pipe or a device could wait forever or never end: only regular files are read.
-  std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(path, error);
-  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-    set_last_error(open_error + ": it is not a regular file");
-    return std::nullopt;
-  }
-  // The system's reason ends the message where it gives one.
-  const auto fail_to_open = [&](int reason) {
-    set_last_error(reason != 0 ? open_error + ": " + system_reason(reason) : open_error);
+  // The system's reason ends a message where it gives one.
+  const auto fail = [&](const std::string& message, int reason) {
+    set_last_error(reason != 0 ? message + ": " + system_reason(reason) : message);
     return std::nullopt;
   };
   staff_file_lines lines;
-  if (!lines.open(path)) {
-    return fail_to_open(lines.error());
+  switch (lines.open(path)) {
+    case staff_file_lines::open_outcome::opened:
+      break;
+    case staff_file_lines::open_outcome::failed:
+      return fail(open_error, lines.error());
+    case staff_file_lines::open_outcome::not_a_regular_file:
+      // A pipe or a device could wait forever or never end: only regular files are read.
+      set_last_error(open_error + ": it is not a regular file");
+      return std::nullopt;
   }
   staff_file_reader reader(path, std::move(lines), previous, context);
   const bool read = reader.read();
-  // A read error ends the lines early; the file then counts as one that could not be opened.
   if (reader.read_failed()) {
-    return fail_to_open(reader.read_error());
+    return fail("load_data failed to read file " + path, reader.read_error());
   }
   if (!read) {
     return std::nullopt;

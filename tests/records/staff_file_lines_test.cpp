@@ -1,6 +1,12 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -13,7 +19,7 @@ namespace {
 
 std::vector<std::string> lines_of(const std::filesystem::path& path) {
   staff_file_lines lines;
-  EXPECT_TRUE(lines.open(path.string()));
+  EXPECT_EQ(lines.open(path.string()), staff_file_lines::open_outcome::opened);
   std::vector<std::string> result;
   std::string_view line;
   while (lines.next(line)) {
@@ -82,14 +88,48 @@ TEST(StaffFileLines, ALineLongerThanABlockComesBackTooLongToBeAccepted) {
   EXPECT_GT(lines[1].size(), staff_file_lines::max_line_length);
 }
 
-TEST(StaffFileLines, EmptyAndMissingFiles) {
+using open_outcome = staff_file_lines::open_outcome;
+
+// Opens `path` on another thread. An open stuck on a pipe without a writer is freed by opening
+// the pipe's other end, so that such a fault fails the test rather than hangs the suite.
+open_outcome open_with_watchdog(staff_file_lines& lines, const std::filesystem::path& path) {
+  auto opening = std::async(std::launch::async, [&] { return lines.open(path.string()); });
+  if (opening.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+    ADD_FAILURE() << "opening " << path << " blocked";
+    const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    opening.wait();
+    if (writer >= 0) {
+      ::close(writer);
+    }
+  }
+  return opening.get();
+}
+
+TEST(StaffFileLines, OnlyARegularFileIsOpenedAndNothingWaits) {
   const scratch_folder folder;
   write_text_file(folder / "empty.staff", "");
-  EXPECT_TRUE(lines_of(folder / "empty.staff").empty());
-  staff_file_lines lines;
-  EXPECT_FALSE(lines.open((folder / "missing.staff").string()));
-  std::string_view line;
-  EXPECT_FALSE(lines.next(line));
+  ASSERT_EQ(::mkfifo((folder / "pipe.staff").c_str(), 0600), 0);
+  struct open_case {
+    std::filesystem::path path;
+    open_outcome outcome;
+    int error;
+  };
+  const open_case cases[] = {
+      {folder / "empty.staff", open_outcome::opened, 0},
+      {folder / "missing.staff", open_outcome::failed, ENOENT},
+      // A pipe without a writer: opening it to read would wait for one.
+      {folder / "pipe.staff", open_outcome::not_a_regular_file, 0},
+      {folder.path(), open_outcome::not_a_regular_file, 0},
+  };
+  for (const auto& [path, outcome, error] : cases) {
+    SCOPED_TRACE(path);
+    staff_file_lines lines;
+    EXPECT_EQ(open_with_watchdog(lines, path), outcome);
+    EXPECT_EQ(lines.error(), error);
+    std::string_view line;
+    EXPECT_FALSE(lines.next(line));
+    EXPECT_FALSE(lines.failed());
+  }
 }
 
 }  // namespace

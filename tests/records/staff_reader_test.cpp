@@ -235,14 +235,17 @@ TEST_F(FailedLoad, FileThatCannotBeOpenedOrReadSaysWhy) {
       {folder / "missing.staff", "No such file or directory"},
       {folder / "plain_file" / "in.staff", "Not a directory"},
       {folder / "loop_a.staff", "Too many levels of symbolic links"},
-      // A regular file whose first bytes cannot be read: the process's memory at address 0.
-      {"/proc/self/mem", "Input/output error"},
   };
   for (const auto& [path, reason] : cases) {
     EXPECT_FALSE(load_data(path.string(), data, {fake_locale(), observer})) << path;
     EXPECT_EQ(get_last_error(), "load_data failed to open file " + path.string() + ": " + reason);
     expect_previous_data_kept();
   }
+  // A regular file that opens but whose first bytes cannot be read: the process's memory at
+  // address 0.
+  EXPECT_FALSE(load_data("/proc/self/mem", data, {fake_locale(), observer}));
+  EXPECT_EQ(get_last_error(), "load_data failed to read file /proc/self/mem: Input/output error");
+  expect_previous_data_kept();
 }
 
 TEST_F(FailedLoad, FileThatMayNotBeReadSaysWhy) {

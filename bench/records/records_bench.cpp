@@ -34,9 +34,9 @@ class bench_clock : public system_clock_source {
 const fake_locale locale;
 const bench_clock clock_source;
 
-bool load(const std::filesystem::path& path, data_set& data) {
+bool load(const std::filesystem::path& path, data_set& data, const load_threads& threads = {}) {
   silent_load_observer observer;
-  return load_data(path.string(), data, {locale, observer});
+  return load_data(path.string(), data, {locale, observer, threads});
 }
 
 bool save(const std::filesystem::path& path, data_set& data) {
@@ -55,17 +55,17 @@ void finish(benchmark::State& state, const std::filesystem::path& file) {
                           static_cast<std::int64_t>(std::filesystem::file_size(file)));
 }
 
-void load_staff_file(benchmark::State& state) {
+void time_loads(benchmark::State& state, const load_threads& threads) {
   const std::filesystem::path& file = generated_file(staff_count(state));
   {
     // The process's first touch of this much memory costs more than the load itself on some
     // machines; one untimed load leaves that out so the figure is the reader's own.
     data_set warm_up;
-    load(file, warm_up);
+    load(file, warm_up, threads);
   }
   for (auto _ : state) {
     auto data = std::make_unique<data_set>();
-    if (!load(file, *data)) {
+    if (!load(file, *data, threads)) {
       state.SkipWithError(get_last_error().c_str());
       break;
     }
@@ -74,6 +74,16 @@ void load_staff_file(benchmark::State& state) {
     state.ResumeTiming();
   }
   finish(state, file);
+}
+
+void load_staff_file(benchmark::State& state) {
+  time_loads(state, {});
+}
+
+// The load with a given number of threads besides the caller's; with none, the reading on the
+// caller alone that a load on one processor must keep up with.
+void load_with_workers(benchmark::State& state) {
+  time_loads(state, {.workers = static_cast<int>(state.range(1))});
 }
 
 void read_lines(benchmark::State& state) {
@@ -136,6 +146,11 @@ void sizes(benchmark::internal::Benchmark* bench) {
 
 BENCHMARK(load_staff_file)->Name("load_data")->Apply(sizes);
 BENCHMARK(read_lines)->Name("plain_read")->Apply(sizes);
+BENCHMARK(load_with_workers)
+    ->Name("load_workers")
+    ->ArgsProduct({{largest_staff_count}, benchmark::CreateDenseRange(0, 7, 1)})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(save_staff_file)->Name("save_data")->Apply(sizes);
 BENCHMARK(write_lines)->Name("plain_write")->Apply(sizes);
 

@@ -1,38 +1,52 @@
 #include "record_line_queue.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <system_error>
 
 #include "record_line.h"
 #include "staff_file_lines.h"
+#include "usable_processors.h"
 
 namespace {
 
-// A batch is handed on at this many lines or bytes: enough to make the hand-over's cost small
-// beside the reading, few enough that every thread soon has one.
-constexpr std::size_t batch_lines = 2048;
-constexpr std::size_t batch_text_bytes = 256 * 1024;
-// Room for a full batch's last line with its line feed, and the bytes that may be read after it.
-constexpr std::size_t batch_text_room = batch_text_bytes + staff_file_lines::max_line_length + 1 +
-                                        staff_file_lines::readable_after_line;
-// More threads than this only wait on the memory the records go to.
-constexpr int most_workers = 7;
+// Room past a full batch's text for one more line of the longest with its line feed, and the
+// bytes that may be read after it.
+constexpr std::size_t room_past_batch =
+    staff_file_lines::max_line_length + 1 + staff_file_lines::readable_after_line;
+// More threads than this only wait on the memory the records go to: measured at 30,000 staff, a
+// fourth worker or more gains nothing.
+constexpr int most_workers = 3;
+
+// A line longer than a batch's room past its size would be copied beyond its buffer.
+void check_line_fits(std::string_view line_text) {
+  if (line_text.size() > staff_file_lines::max_line_length) {
+    std::fprintf(stderr, "record_line_queue: a line of %zu bytes is longer than the longest %zu\n",
+                 line_text.size(), staff_file_lines::max_line_length);
+    std::abort();
+  }
+}
 
 }  // namespace
 
-record_line_queue::batch::batch() : text(std::make_unique<char[]>(batch_text_room)) {
-  lines.reserve(batch_lines);
+record_line_queue::batch::batch(std::size_t most_lines, std::size_t most_text_bytes)
+    : most_lines(most_lines),
+      most_text_bytes(most_text_bytes),
+      text(std::make_unique<char[]>(most_text_bytes + room_past_batch)) {
+  lines.reserve(most_lines);
 }
 
 bool record_line_queue::batch::add(std::string_view line_text, const queued_line& line) {
+  check_line_fits(line_text);
   queued_line& added = lines.emplace_back(line);
   added.text_offset = static_cast<std::uint32_t>(text_used);
   added.text_length = static_cast<std::uint32_t>(line_text.size());
   std::memcpy(text.get() + text_used, line_text.data(), line_text.size());
   text_used += line_text.size();
   text[text_used++] = '\n';
-  return lines.size() == batch_lines || text_used >= batch_text_bytes;
+  return lines.size() >= most_lines || text_used >= most_text_bytes;
 }
 
 void record_line_queue::batch::clear() {
@@ -41,8 +55,12 @@ void record_line_queue::batch::clear() {
   done = out_of_memory = false;
 }
 
-record_line_queue::record_line_queue(const date_order_conversion* dates, int workers)
-    : dates_(dates), wanted_workers_(std::clamp(workers, 0, most_workers)) {
+record_line_queue::record_line_queue(const date_order_conversion* dates,
+                                     const load_threads& threads)
+    : dates_(dates),
+      wanted_workers_(threads.workers ? std::max(*threads.workers, 0) : default_workers()),
+      batch_lines_(std::max<std::size_t>(threads.batch_lines, 1)),
+      batch_bytes_(std::max<std::size_t>(threads.batch_bytes, 1)) {
   // Each thread, the caller's included, can be reading a batch while the caller fills two more.
   ring_.resize(2 * static_cast<std::size_t>(wanted_workers_) + 2);
 }
@@ -57,13 +75,13 @@ record_line_queue::~record_line_queue() {
 }
 
 int record_line_queue::default_workers() {
-  const int threads = static_cast<int>(std::thread::hardware_concurrency());
-  return std::clamp(threads - 1, 0, most_workers);
+  return std::clamp(usable_processors() - 1, 0, most_workers);
 }
 
 void record_line_queue::submit_filling(bool last) {
   batch& submitted = filling();
-  if (workers_.empty() && !last && wanted_workers_ > 0) {
+  if (!workers_tried_ && !last && wanted_workers_ > 0) {
+    workers_tried_ = true;
     start_workers();
   }
   if (workers_.empty()) {

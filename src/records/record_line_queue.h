@@ -13,6 +13,7 @@
 
 #include "dates.h"
 #include "derived_indices.h"
+#include "load_threads.h"
 #include "record_blocks.h"
 #include "record_layout.h"
 
@@ -33,23 +34,26 @@ struct queued_line {
 // Reads the data lines of a load into their records, several batches at once on worker threads,
 // and hands each line's outcome back in the order the lines were queued, so that what a load
 // makes of the outcomes (ids, messages, warnings) is what reading them one by one would make. A
-// file that fills no batch is read on the calling thread, without starting any thread.
+// file that fills no batch is read on the calling thread, without starting any thread; so is
+// every batch of a load whose threads could not be started.
 //
 // The reading is read_record_line's; each record is zeroed before it is read into, on the thread
 // that reads it, so that the zeroing of a large file's records is shared out too.
 class record_line_queue {
  public:
-  // `workers` threads besides the caller's; default_workers() suits the machine.
-  record_line_queue(const date_order_conversion* dates, int workers);
+  record_line_queue(const date_order_conversion* dates, const load_threads& threads);
   ~record_line_queue();
   record_line_queue(const record_line_queue&) = delete;
   record_line_queue& operator=(const record_line_queue&) = delete;
 
+  // The threads besides the caller's that suit the processors this process may use.
   static int default_workers();
 
   // Queues a copy of `text` to be read into `line.record`. Outcomes reach `take` (a call
   // `bool take(const queued_line&)`) in queue order, some of them during this call; false when
-  // `take` refused one, after which nothing more is read or handed back.
+  // `take` refused one, after which nothing more is read or handed back. `text` is at most
+  // staff_file_lines::max_line_length long (the reader refuses longer lines before queuing
+  // them): a batch has room for one such line past its size, and a longer one stops the program.
   template <class Take>
   bool push(std::string_view text, const queued_line& line, Take&& take) {
     if (refused_) {
@@ -81,13 +85,15 @@ class record_line_queue {
 
  private:
   struct batch {
+    std::size_t most_lines;
+    std::size_t most_text_bytes;
     std::unique_ptr<char[]> text;  // the lines' copies, each followed by a line feed
     std::size_t text_used = 0;
     std::vector<queued_line> lines;
     bool done = false;
     bool out_of_memory = false;
 
-    batch();
+    batch(std::size_t most_lines, std::size_t most_text_bytes);
     // Copies the line in; true when the batch is full.
     bool add(std::string_view line_text, const queued_line& line);
     void clear();
@@ -98,12 +104,12 @@ class record_line_queue {
   batch& filling() {
     std::unique_ptr<batch>& slot = ring_[(oldest_ + in_flight_) % ring_.size()];
     if (!slot) {
-      slot = std::make_unique<batch>();
+      slot = std::make_unique<batch>(batch_lines_, batch_bytes_);
     }
     return *slot;
   }
-  // Reads the filling batch or gives it to the workers, and moves on to the next. The last
-  // batch of a load starts no threads.
+  // Reads the filling batch or gives it to the workers, and moves on to the next. The threads
+  // are started with the first batch unless it is the last; they are tried once a load.
   void submit_filling(bool last);
   // True when the batch to fill next still holds outcomes not handed over.
   bool oldest_must_go() const { return in_flight_ == ring_.size(); }
@@ -131,6 +137,9 @@ class record_line_queue {
 
   const date_order_conversion* dates_;
   int wanted_workers_;
+  std::size_t batch_lines_;
+  std::size_t batch_bytes_;
+  bool workers_tried_ = false;
   derived_index_finder indices_;  // the calling thread's
   std::vector<std::unique_ptr<batch>> ring_;
   std::size_t oldest_ = 0;     // the batch submitted first of those not handed over

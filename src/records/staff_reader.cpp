@@ -155,7 +155,7 @@ class staff_file_reader {
   // their outcomes come back in file order. A line the reading refuses comes before any fault
   // found further on by then, and its message replaces that fault's.
   bool read_body() {
-    queue_.emplace(&*dates_, record_line_queue::default_workers());
+    queue_.emplace(&*dates_, context_.threads);
     const bool lines_taken = read_body_lines();
     const bool read = queue_->finish([this](const queued_line& line) { return take_line(line); });
     queue_.reset();

@@ -3,12 +3,14 @@
 #include <string>
 
 #include "load_observer.h"
+#include "load_threads.h"
 #include "record_store.h"
 #include "system_locale.h"
 
 struct load_context {
   const system_locale& locale;
   load_observer& observer;
+  load_threads threads = {};
 };
 
 // Reads a .staff file into `target`, replacing its records, its file settings and its locale

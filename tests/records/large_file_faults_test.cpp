@@ -11,11 +11,13 @@
 #include "records_test_support.h"
 
 // A large file's lines are read several batches at a time; a fault is still reported as the
-// first one in the file, however far the reading had gone on when it was found.
+// first one in the file, however far the reading had gone on when it was found. Each test runs
+// with the reading on the caller alone, on one thread and on three, with batches small enough to
+// keep several in flight, whatever processors the machine running the tests has.
 
 namespace {
 
-class LargeFileFaults : public testing::Test {
+class LargeFileFaults : public testing::TestWithParam<int> {
  protected:
   void SetUp() override {
     std::istringstream in(many_batch_file(3));
@@ -84,11 +86,19 @@ class LargeFileFaults : public testing::Test {
     return text;
   }
 
+  load_threads threads() const {
+    return {.workers = GetParam(), .batch_lines = 64, .batch_bytes = 16 * 1024};
+  }
+
+  bool load(const std::filesystem::path& path, data_set& data, load_observer& observer) const {
+    return load_data(path.string(), data, {fake_locale(), observer, threads()});
+  }
+
   std::vector<std::string> lines;
   scratch_folder folder;
 };
 
-TEST_F(LargeFileFaults, TheFirstFaultOfTheFileIsTheOneReported) {
+TEST_P(LargeFileFaults, TheFirstFaultOfTheFileIsTheOneReported) {
   const std::size_t early = data_line_near(0.2), late = data_line_near(0.9);
   const std::string short_line = "\"1\";\"2\"", long_line = "#" + std::string(9999, 'x');
   struct fault_case {
@@ -116,12 +126,13 @@ TEST_F(LargeFileFaults, TheFirstFaultOfTheFileIsTheOneReported) {
     const std::filesystem::path path = folder / "faulty.staff";
     write_text_file(path, file_text());
     data_set data;
-    EXPECT_FALSE(load_file(path, data)) << c.name;
+    silent_load_observer observer;
+    EXPECT_FALSE(load(path, data, observer)) << c.name;
     EXPECT_EQ(get_last_error(), message_for(c.reported, path.string())) << c.name;
   }
 }
 
-TEST_F(LargeFileFaults, TheReplacedTextsWarningNamesTheFirstInTheFile) {
+TEST_P(LargeFileFaults, TheReplacedTextsWarningNamesTheFirstInTheFile) {
   std::vector<std::size_t> broken;
   for (const double share : {0.35, 0.6, 0.95}) {
     const std::size_t at = data_line_near(share);
@@ -134,7 +145,7 @@ TEST_F(LargeFileFaults, TheReplacedTextsWarningNamesTheFirstInTheFile) {
   write_text_file(path, file_text());
   recording_observer observer;
   data_set data;
-  ASSERT_TRUE(load_data(path.string(), data, {fake_locale(), observer})) << get_last_error();
+  ASSERT_TRUE(load(path, data, observer)) << get_last_error();
 
   const std::string& first = lines[broken.front()];
   const std::string id = first.substr(1, first.find('"', 1) - 1);
@@ -149,5 +160,10 @@ TEST_F(LargeFileFaults, TheReplacedTextsWarningNamesTheFirstInTheFile) {
   EXPECT_TRUE(warning.starts_with("warning 3 texts of the file held a line break")) << warning;
   EXPECT_TRUE(warning.ends_with(expected_end)) << warning << "\nexpected the end " << expected_end;
 }
+
+INSTANTIATE_TEST_SUITE_P(Workers, LargeFileFaults, testing::Values(0, 1, 3),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return std::to_string(info.param) + "_workers";
+                         });
 
 }  // namespace

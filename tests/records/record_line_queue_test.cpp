@@ -90,7 +90,7 @@ struct queued_reading {
 };
 
 queued_reading read_queued(const std::vector<data_line>& lines, const date_order_conversion& dates,
-                           int workers, record_blocks& blocks) {
+                           const load_threads& threads, record_blocks& blocks) {
   queued_reading reading;
   const auto take = [&](const queued_line& line) {
     outcome result;
@@ -101,7 +101,7 @@ queued_reading read_queued(const std::vector<data_line>& lines, const date_order
     reading.taken.push_back(std::move(result));
     return line.replaced >= 0;
   };
-  record_line_queue queue(&dates, workers);
+  record_line_queue queue(&dates, threads);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     queued_line line;
     line.record = blocks.allocate_unzeroed(layout_record_bytes(*lines[i].layout), 8);
@@ -147,7 +147,7 @@ TEST_F(RecordLineQueue, GivesWhatReadingLineByLineGivesInQueueOrderWhateverTheTh
   ASSERT_TRUE(std::ranges::any_of(expected, [](const outcome& read) { return read.replaced > 0; }));
   for (const int workers : {0, 1, 3, 7}) {
     record_blocks blocks = used_blocks();
-    const queued_reading reading = read_queued(lines, dates, workers, blocks);
+    const queued_reading reading = read_queued(lines, dates, {.workers = workers}, blocks);
     EXPECT_TRUE(reading.all_taken) << workers << " workers";
     EXPECT_TRUE(reading.taken == expected) << workers << " workers";
   }
@@ -162,7 +162,7 @@ TEST_F(RecordLineQueue, StopsAtTheFirstRefusedLineHavingHandedBackAllBefore) {
     const std::vector<outcome> expected = read_one_by_one(faulty, dates);
     for (const int workers : {0, 3}) {
       record_blocks blocks = used_blocks();
-      const queued_reading reading = read_queued(faulty, dates, workers, blocks);
+      const queued_reading reading = read_queued(faulty, dates, {.workers = workers}, blocks);
       EXPECT_FALSE(reading.all_taken);
       ASSERT_EQ(reading.taken.size(), refused + 1) << workers << " workers";
       EXPECT_EQ(reading.taken.back().replaced, -1);

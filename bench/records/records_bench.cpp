@@ -208,7 +208,7 @@ void report_load_memory(int count) {
   {
     const heap_measurement measurement;
     load(file, data);
-    peak = measurement.peak_bytes() + data.records.blocks.bytes();
+    peak = measurement.peak_bytes() + records_bytes(data.records);
   }
   const double mb = 1024.0 * 1024.0;
   const double records = static_cast<double>(records_bytes(data.records)) / mb;

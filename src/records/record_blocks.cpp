@@ -1,6 +1,9 @@
 #include "record_blocks.h"
 
 #include <sys/mman.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cstdint>
 #include <cstring>
@@ -25,10 +28,9 @@ constexpr std::size_t overrun_gap = 16;
 constexpr std::size_t overrun_gap = 0;
 #endif
 
-// The blocks of the last store that gave its blocks back, for the next load. Fresh pages cost
-// the system several times more to hand out than used ones cost to zero again; and the data set
-// before a load lives on until the load is done, so keeping one store's blocks keeps no more
-// memory than the last load took at its peak.
+// The blocks of the last store that gave its blocks back, for the next load into a data set of
+// its own: fresh pages cost the system several times more to hand out than used ones cost to
+// zero again. A load gives them back to the system when it is done (return_spare_blocks).
 class spare_blocks {
  public:
   // A spare block, or null when there is none.
@@ -146,6 +148,11 @@ std::byte* record_blocks::allocate(std::size_t size, std::size_t alignment) {
   return record.bytes;
 }
 
-std::size_t record_blocks::bytes() const {
-  return blocks_.empty() ? 0 : (blocks_.size() - 1) * block_bytes + (free_ - blocks_.back());
+void return_spare_blocks() {
+  spares().keep({});
+#if defined(__GLIBC__)
+  // The vectors of the data set replaced were freed too, in part by the load's threads, whose
+  // heaps keep what they free unless told.
+  ::malloc_trim(0);
+#endif
 }

@@ -34,9 +34,6 @@ class record_blocks {
   // As allocate, but the bytes are left for the caller to zero_fill before use.
   unzeroed_bytes allocate_unzeroed(std::size_t size, std::size_t alignment);
 
-  // The bytes of the blocks up to the last record handed out.
-  std::size_t bytes() const;
-
  private:
   void take_block();
   void release();
@@ -46,3 +43,8 @@ class record_blocks {
   std::byte* end_ = nullptr;   // the last block's end
   bool fresh_ = false;         // whether the last block came zero from the system
 };
+
+// Gives the blocks kept for the next load back to the system. A load calls it once the data set
+// it replaced is gone, so that a smaller file or a refused one leaves no more memory in use than
+// the data set that stays open needs.
+void return_spare_blocks();

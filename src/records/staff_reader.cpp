@@ -10,6 +10,7 @@
 #include "last_error.h"
 #include "lookup.h"
 #include "quoted_fields.h"
+#include "record_blocks.h"
 #include "record_line_queue.h"
 #include "record_passes.h"
 #include "staff_file_lines.h"
@@ -420,7 +421,10 @@ std::optional<data_set> read_staff_file(const std::string& path, const data_set&
 
 }  // namespace
 
-bool load_data(const std::string& path, data_set& target, const load_context& context) {
+namespace {
+
+// Reads the file into `target`, whose records stay until the file has been read.
+bool replace_data(const std::string& path, data_set& target, const load_context& context) {
   std::optional<data_set> fresh;
   try {
     fresh = read_staff_file(path, target, context);
@@ -434,6 +438,15 @@ bool load_data(const std::string& path, data_set& target, const load_context& co
   }
   target = std::move(*fresh);
   return true;
+}
+
+}  // namespace
+
+bool load_data(const std::string& path, data_set& target, const load_context& context) {
+  const bool loaded = replace_data(path, target, context);
+  // The blocks of the data set replaced, or of the file refused, are no longer needed.
+  return_spare_blocks();
+  return loaded;
 }
 
 bool load_data(const std::string& path, const load_context& context) {

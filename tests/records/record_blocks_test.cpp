@@ -65,7 +65,6 @@ TEST(RecordBlocks, StoreDeletesRecordsOfBothKinds) {
   EXPECT_EQ(records.staff_list[1]->StaffID, 3);
   EXPECT_EQ(records.staff_orig_list[0]->StaffID, 4);
   delete_all_records(records);
-  EXPECT_EQ(records.blocks.bytes(), 0u);
 }
 
 }  // namespace

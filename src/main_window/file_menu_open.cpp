@@ -65,7 +65,7 @@ void Tfrm_main::menu_openClick() {
   if (editor().data_modified) {
     switch (ask_confirmation("Do you want to save changes?", message_buttons::yes_no_cancel)) {
       case dialog_answer::yes:
-        if (!write_whole_store(open_file_name_))
+        if (!save_to_open_file())
           return;
         break;
       case dialog_answer::no:

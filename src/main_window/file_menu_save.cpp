@@ -10,14 +10,22 @@
 #include "records/last_error.h"
 #include "records/record_store.h"
 #include "records/staff_writer.h"
+#include "records/temporary_files.h"
 
 namespace {
 
 constexpr const char* written_message = "Data written to file.";
+constexpr const char* temporary_name_message =
+    "This name is kept for the temporary files of saves, which the next save in the folder "
+    "removes. Please choose another name.";
 
 // The save dialog offers .staff files; a name typed without an extension gets that one.
 QString with_default_extension(const QString& path) {
   return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".staff") : path;
+}
+
+bool is_temporary_file_path(const QString& path) {
+  return is_temporary_file_name(QFile::encodeName(QFileInfo(path).fileName()).toStdString());
 }
 
 }  // namespace
@@ -34,13 +42,47 @@ bool Tfrm_main::write_whole_store(const QString& path) {
   return written;
 }
 
+bool Tfrm_main::save_to_open_file() {
+  // A file under such a name would be taken for what a killed save left, and removed by the
+  // next save of another file in its folder.
+  if (is_temporary_file_path(open_file_name_))
+    return save_under_chosen_name();
+  return write_whole_store(open_file_name_);
+}
+
 void Tfrm_main::menu_saveClick() {
   if (!commit_edits())
     return;
-  if (!write_whole_store(open_file_name_))
+  if (!save_to_open_file())
     return;
   editor().data_modified = false;
   show_information(written_message);
+}
+
+bool Tfrm_main::save_under_chosen_name() {
+  const QFileInfo edited(open_file_name_);
+  const QString chosen = dialogs().save_file({QStringLiteral("Save as"),
+                                              QStringLiteral("Exported database file (*.staff)"),
+                                              edited.absolutePath(), edited.fileName()});
+  if (chosen.isEmpty())
+    return false;
+  const QString path = with_default_extension(chosen);
+  if (is_temporary_file_path(path)) {
+    show_error(temporary_name_message);
+    return false;
+  }
+  if (QFileInfo::exists(path) &&
+      ask_before_destroying("File exists. Overwrite?", message_buttons::ok_cancel) !=
+          dialog_answer::ok)
+    return false;
+  if (!write_whole_store(path))
+    return false;
+  // Later Saves, and saving on close, go to the new file.
+  open_file_name_ = path;
+  open_dialog_folder_ = QFileInfo(path).absolutePath();
+  open_dialog_file_name_ = QFileInfo(path).fileName();
+  set_status_panel(1, from_win1252(" Editing ") + path);
+  return true;
 }
 
 void Tfrm_main::menu_save_asClick() {
@@ -50,24 +92,8 @@ void Tfrm_main::menu_save_asClick() {
   }
   if (!commit_edits())
     return;
-  const QFileInfo edited(open_file_name_);
-  const QString chosen = dialogs().save_file({QStringLiteral("Save as"),
-                                              QStringLiteral("Exported database file (*.staff)"),
-                                              edited.absolutePath(), edited.fileName()});
-  if (chosen.isEmpty())
+  if (!save_under_chosen_name())
     return;
-  const QString path = with_default_extension(chosen);
-  if (QFileInfo::exists(path) &&
-      ask_before_destroying("File exists. Overwrite?", message_buttons::ok_cancel) !=
-          dialog_answer::ok)
-    return;
-  if (!write_whole_store(path))
-    return;
-  // Later Saves, and saving on close, go to the new file.
-  open_file_name_ = path;
-  open_dialog_folder_ = QFileInfo(path).absolutePath();
-  open_dialog_file_name_ = QFileInfo(path).fileName();
-  set_status_panel(1, from_win1252(" Editing ") + path);
   editor().data_modified = false;
   show_information(written_message);
 }

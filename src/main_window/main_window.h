@@ -190,6 +190,13 @@ class Tfrm_main : public QMainWindow {
   // Writes the whole store to `path` for Save and Save as: a failure shows the last error, a
   // failed backup copy shows its warning. True when the file was written.
   bool write_whole_store(const QString& path);
+  // Writes the whole store to the open file for Save and the saves that Close and File > Open
+  // offer; a file named like a save's temporary file is saved under a name the user chooses
+  // instead. True when the file was written.
+  bool save_to_open_file();
+  // Save as's dialog, its checks of the chosen name, and the write; later saves go to the new
+  // file. True when the file was written.
+  bool save_under_chosen_name();
   // After a successful read: the list, the first record, the analysis panes and the menus.
   void show_opened_file(const QString& path);
   // Enables or disables what lies inside panel_staff, except the pictures and loading view.

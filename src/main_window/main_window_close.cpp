@@ -20,7 +20,7 @@ void Tfrm_main::FormCloseQuery(bool& CanClose) {
 
   switch (answer) {
     case dialog_answer::yes:
-      CanClose = write_whole_store(open_file_name_);
+      CanClose = save_to_open_file();
       break;
     case dialog_answer::no:
     case dialog_answer::ok:

@@ -97,6 +97,10 @@ std::string temporary_file_name() {
   return name += name_end;
 }
 
+bool is_temporary_file_name(std::string_view name) {
+  return writer_of(name).has_value();
+}
+
 bool lock_temporary_file(int descriptor, const fs::path& path) {
   const bool locked = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
   // Until the lock was taken, a sweep that cannot see the writing process, from another

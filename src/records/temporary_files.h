@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 // The temporary files that saves write beside the file they replace. Each name carries the id
 // of the process that writes it, and the writing save holds a lock on the file until it is in
@@ -11,6 +12,10 @@
 // A fresh name, ".staff-<process id>-<12 hex digits>.tmp": short, so that a target name of any
 // allowed length still leaves room for it.
 std::string temporary_file_name();
+
+// True for a name of that form, which the next save in the folder removes once no save writes
+// the file: no file the user keeps may bear one.
+bool is_temporary_file_name(std::string_view name);
 
 // Takes the lock that marks the temporary file just created at `path` as being written. False
 // when another process holds it, or when the file no longer has the name: a sweep removed it

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QLineEdit>
+#include <algorithm>
 #include <filesystem>
 
 #include "file_menu_test_support.h"
@@ -191,6 +192,81 @@ TEST_F(save_file, save_as_of_a_file_without_staff_refuses_while_save_writes_it) 
   EXPECT_EQ(environment.dialogs.shown_texts(), std::vector<QString>{"Data written to file."});
   data_set saved;
   EXPECT_TRUE(reload_file(path, saved));
+}
+
+// A file named like a save's temporary file, such as one a user opened to recover what a killed
+// save left, would be removed by the next save of another file in its folder.
+constexpr std::string_view temporary_form_name = ".staff-999999-abcdef012345.tmp";
+
+// The three ways the open file is saved.
+enum class save_route { save, open_question, close_question };
+
+class temporary_named_file : public file_menu_test, public testing::WithParamInterface<save_route> {
+ protected:
+  // Saves the open file by the route, the file dialog answering `chosen`.
+  void save_by_route(const fs::path& chosen) {
+    switch (GetParam()) {
+      case save_route::save:
+        environment.dialogs.queue_path(qt_path(chosen));
+        window.menu_save->trigger();
+        break;
+      case save_route::open_question:
+        environment.dialogs.queue_answer(dialog_answer::yes);
+        environment.dialogs.queue_path(qt_path(chosen));
+        environment.dialogs.queue_path(QString());  // then open nothing
+        window.menu_open->trigger();
+        break;
+      case save_route::close_question:
+        environment.dialogs.queue_answer(dialog_answer::yes);
+        environment.dialogs.queue_path(qt_path(chosen));
+        EXPECT_TRUE(window.close());
+        break;
+    }
+  }
+};
+
+TEST_P(temporary_named_file, is_saved_under_a_name_the_user_chooses) {
+  open_through_menu(copy_to_folder(fixture_file("every_section.staff"), temporary_form_name));
+  edit("staff_first_name")->setText("Annelie");
+  environment.dialogs.clear();
+  const fs::path chosen = folder.path() / "Recovered.staff";
+  save_by_route(chosen);
+
+  const auto file_dialog = std::ranges::find(environment.dialogs.shown(),
+                                             scripted_dialog_service::dialog_kind::save_file,
+                                             &scripted_dialog_service::shown_dialog::kind);
+  ASSERT_NE(file_dialog, environment.dialogs.shown().end());
+  EXPECT_EQ(file_dialog->text, "Save as");
+  EXPECT_TRUE(environment.dialogs.all_as_scripted());
+  EXPECT_EQ(window.open_file_name(), qt_path(chosen));
+  data_set saved;
+  ASSERT_TRUE(reload_file(chosen, saved));
+  EXPECT_EQ(find_staff(saved.records.staff_list, 30)->StaffFirstName, "Annelie");
+}
+
+INSTANTIATE_TEST_SUITE_P(routes, temporary_named_file,
+                         testing::Values(save_route::save, save_route::open_question,
+                                         save_route::close_question));
+
+TEST_F(save_file, save_as_refuses_a_name_of_the_temporary_form) {
+  const fs::path path = copy_to_folder(fixture_file("every_section.staff"));
+  const std::string original_bytes = read_file_bytes(path);
+  open_through_menu(path);
+  edit("staff_first_name")->setText("Annelie");
+  environment.dialogs.clear();
+  const fs::path refused = folder.path() / temporary_form_name;
+  environment.dialogs.queue_path(qt_path(refused));
+  window.menu_save_as->trigger();
+
+  EXPECT_EQ(environment.dialogs.shown_texts().back(),
+            "This name is kept for the temporary files of saves, which the next save in the "
+            "folder removes. Please choose another name.");
+  EXPECT_EQ(environment.dialogs.last().type, message_type::error);
+  EXPECT_TRUE(environment.dialogs.all_as_scripted());
+  EXPECT_FALSE(fs::exists(refused));
+  EXPECT_EQ(read_file_bytes(path), original_bytes);
+  EXPECT_EQ(window.open_file_name(), qt_path(path));
+  EXPECT_TRUE(editor().data_modified);
 }
 
 }  // namespace

@@ -16,7 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int max_link_depth = 40;
-constexpr int max_name_attempts = 100;
 
 // The file a chain of symbolic links ends at; the path itself when it is no link. A missing
 // file ends the chain: saving creates it where the last link points. The error says why the
@@ -51,31 +50,6 @@ std::optional<std::string> read_only_reason(const fs::path& target, fs::perms pe
     return "the file is read-only (" + system_reason(errno) + ")";
   }
   return std::nullopt;
-}
-
-// Creates a temporary file of a fresh name in the folder, with the mode, and takes its lock;
-// the descriptor, or -1 with errno set.
-int create_temporary_file(const fs::path& folder, mode_t mode, fs::path& path) {
-  for (int attempt = 0; attempt < max_name_attempts; ++attempt) {
-    path = folder / temporary_file_name();
-    // Exclusive, so that neither another save nor a link planted at the name is ever written
-    // through; the mode is the target's from the start.
-    const int descriptor =
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-    if (descriptor < 0 && errno != EEXIST) {
-      return -1;
-    }
-    if (descriptor >= 0) {
-      if (lock_temporary_file(descriptor, path)) {
-        return descriptor;
-      }
-      // A save on another computer that cleans the folder took the lock first: it removes
-      // the file, or has removed it already.
-      ::close(descriptor);
-    }
-  }
-  errno = EEXIST;
-  return -1;
 }
 
 fs::path folder_of(const fs::path& file) {

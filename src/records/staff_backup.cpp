@@ -9,32 +9,10 @@
 #include <cerrno>
 
 #include "last_error.h"
+#include "owned_descriptor.h"
 #include "program_paths.h"
 
 namespace {
-
-// A descriptor closed when it goes.
-class owned_descriptor {
- public:
-  explicit owned_descriptor(int descriptor) : descriptor_(descriptor) {}
-  owned_descriptor(const owned_descriptor&) = delete;
-  owned_descriptor& operator=(const owned_descriptor&) = delete;
-  ~owned_descriptor() {
-    if (descriptor_ >= 0) {
-      ::close(descriptor_);
-    }
-  }
-  int get() const { return descriptor_; }
-  // Closes now, for the error a file system may report only then; the errno, or 0.
-  int close() {
-    const int result = ::close(descriptor_);
-    descriptor_ = -1;
-    return result == 0 ? 0 : errno;
-  }
-
- private:
-  int descriptor_;
-};
 
 // Writes all of `size` bytes; the errno of a failure, or 0.
 int write_all(int descriptor, const char* bytes, std::size_t size) {

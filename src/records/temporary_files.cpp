@@ -14,6 +14,9 @@
 #include <random>
 #include <string_view>
 #include <system_error>
+#include <utility>
+
+#include "owned_descriptor.h"
 
 namespace {
 
@@ -21,6 +24,9 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view name_start = ".staff-";
 constexpr std::string_view name_end = ".tmp";
+// The name a temporary file has until it is locked: one the sweep ignores.
+constexpr std::string_view creating_name_end = ".new";
+constexpr int max_name_attempts = 100;
 constexpr std::size_t random_digits = 12;
 constexpr std::string_view hex_digits = "0123456789abcdef";
 
@@ -62,51 +68,94 @@ bool is_linked_as(int descriptor, const fs::path& path) {
          ::lstat(path.c_str(), &named) == 0 && same_file(opened, named);
 }
 
-// Removes the file when it is a regular file other than `kept` and its lock can be taken: no
-// save writes it any more. Its type is known before it is opened, so that a pipe or device
-// planted at the name is never opened; opened without following a link or waiting, and for
-// writing, which some file systems need for the lock; a file the user may not write stays.
-void remove_if_unlocked(const fs::path& path, const struct stat* kept) {
-  struct stat named {};
-  if (::lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode) ||
-      (kept != nullptr && same_file(named, *kept))) {
-    return;
-  }
-  const int descriptor = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor < 0) {
-    return;
-  }
-  struct stat opened {};
-  // Only the file examined is removed, and only while it still has the name.
-  if (::fstat(descriptor, &opened) == 0 && same_file(opened, named) &&
-      ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && is_linked_as(descriptor, path)) {
-    ::unlink(path.c_str());
-  }
-  ::close(descriptor);
+std::function<void(const fs::path&)>& sweep_examined_hook() {
+  static std::function<void(const fs::path&)> hook;
+  return hook;
 }
 
-}  // namespace
+// Removes the file when it is a regular file other than `kept` and its lock can be taken: no
+// save writes it any more. The name is looked up once, without following a link and without
+// opening what it names; the checks, the lock and the removal then concern the file found, so
+// that a pipe or device put at the name meanwhile is neither opened nor removed. Opened for
+// writing, which some file systems need for the lock; a file the user may not write stays, as
+// does every file when /proc, through which the file found is opened again, is missing.
+void remove_if_unlocked(const fs::path& path, const struct stat* kept) {
+  const owned_descriptor found(::open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+  struct stat examined {};
+  if (found.get() < 0 || ::fstat(found.get(), &examined) != 0 || !S_ISREG(examined.st_mode) ||
+      (kept != nullptr && same_file(examined, *kept))) {
+    return;
+  }
+  if (sweep_examined_hook()) {
+    sweep_examined_hook()(path);
+  }
+  const std::string reopened = "/proc/self/fd/" + std::to_string(found.get());
+  const owned_descriptor opened(::open(reopened.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+  // Only the file examined is removed, and only while it still has the name.
+  if (opened.get() >= 0 && ::flock(opened.get(), LOCK_EX | LOCK_NB) == 0 &&
+      is_linked_as(opened.get(), path)) {
+    ::unlink(path.c_str());
+  }
+}
 
-std::string temporary_file_name() {
+// A fresh name of the form, with the given end.
+std::string fresh_name(std::string_view end) {
   thread_local std::mt19937_64 random{std::random_device{}()};
   std::string name = std::string(name_start) + std::to_string(::getpid()) + "-";
   std::uint64_t bits = random();
   for (std::size_t digit = 0; digit < random_digits; ++digit, bits >>= 4) {
     name += hex_digits[bits & 15];
   }
-  return name += name_end;
+  return name += end;
 }
+
+// The temporary file's name for one under its creating name: same process and digits.
+std::string temporary_name_of(std::string creating_name) {
+  creating_name.resize(creating_name.size() - creating_name_end.size());
+  return creating_name += name_end;
+}
+
+}  // namespace
 
 bool is_temporary_file_name(std::string_view name) {
   return writer_of(name).has_value();
 }
 
-bool lock_temporary_file(int descriptor, const fs::path& path) {
-  const bool locked = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
-  // Until the lock was taken, a sweep that cannot see the writing process, from another
-  // computer or another set of process ids, took the file for a leftover and may have removed
-  // it.
-  return locked && is_linked_as(descriptor, path);
+int create_temporary_file(const fs::path& folder, mode_t mode, fs::path& path) {
+  int reason = 0;  // why the last attempt failed
+  for (int attempt = 0; attempt < max_name_attempts; ++attempt) {
+    const std::string creating_name = fresh_name(creating_name_end);
+    const fs::path creating = folder / creating_name;
+    // Exclusive, so that neither another save nor a link planted at the name is ever written
+    // through; the mode is the target's from the start.
+    owned_descriptor descriptor(
+        ::open(creating.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+    if (descriptor.get() < 0) {
+      if (errno == EEXIST) {
+        reason = errno;
+        continue;
+      }
+      return -1;
+    }
+    // A file system without locks leaves the file to the process id alone.
+    if (::flock(descriptor.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+      reason = errno;
+      ::unlink(creating.c_str());
+      continue;
+    }
+    // The digits are the creating name's, which no other save drew, so that the rename
+    // replaces no file but one planted there.
+    path = folder / temporary_name_of(creating_name);
+    if (::rename(creating.c_str(), path.c_str()) != 0) {
+      const int reason = errno;
+      ::unlink(creating.c_str());
+      errno = reason;
+      return -1;
+    }
+    return descriptor.release();
+  }
+  errno = reason;
+  return -1;
 }
 
 void remove_abandoned_temporary_files(const fs::path& folder, const fs::path& kept) {
@@ -120,4 +169,8 @@ void remove_abandoned_temporary_files(const fs::path& folder, const fs::path& ke
       remove_if_unlocked(entry->path(), kept_exists ? &kept_status : nullptr);
     }
   }
+}
+
+void set_sweep_examined_hook(std::function<void(const fs::path&)> hook) {
+  sweep_examined_hook() = std::move(hook);
 }

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -139,8 +141,11 @@ TEST_F(AbandonedTemporaryFiles, FilesOfSavesThatStillRunAndOtherFilesStay) {
   // A process id of this computer that is gone, but the lock is held, as by a save on another
   // computer that shares the folder.
   const std::string locked = ".staff-" + std::to_string(ended_process()) + "-fedcba987654.tmp";
-  const std::vector<std::string> unrelated = {".staff-0123456789ab.tmp", ".staff-1-notours.tmp",
-                                              ".staff-x-0123456789ab.tmp", "notes.tmp"};
+  // The name a temporary file has before it is locked is among them: that of a save on another
+  // computer is ignored though its process seems gone.
+  const std::vector<std::string> unrelated = {
+      ".staff-0123456789ab.tmp", ".staff-1-notours.tmp", ".staff-x-0123456789ab.tmp", "notes.tmp",
+      ".staff-" + std::to_string(ended_process()) + "-0123456789ab.new"};
   for (const std::string& name : {running, ours, ended, locked}) {
     write_text_file(folder / name, "partial");
   }
@@ -232,44 +237,90 @@ TEST_F(AbandonedTemporaryFiles, AFileNamedLikeALeftoverIsSavedNotSwept) {
 }
 
 // A sweep that cannot see the writing process, from another computer or from another set of
-// process ids, takes a save's new temporary file for a leftover until the save holds its lock;
-// a save must not write a file the sweep removed in that moment, nor one that took its name.
-TEST(TemporaryFileLock, IsTakenOnlyOnTheFileStillUnderItsName) {
+// process ids, takes any file of the temporary form whose lock is free for a leftover: a fresh
+// temporary file gets that name only once it is locked.
+TEST(TemporaryFileCreation, TheFileIsLockedWhenItTakesItsName) {
   const scratch_folder folder;
-  std::vector<int> held;  // descriptors of other processes' locks
-  struct lock_case {
-    const char* what_happened_before;
-    std::function<void(const std::filesystem::path&)> happen;
-    bool locked;
-  };
-  const lock_case cases[] = {
-      {"nothing", [](const auto&) {}, true},
-      {"a sweep removed it", [](const auto& path) { std::filesystem::remove(path); }, false},
-      {"a sweep removed it and another file took the name",
-       [](const auto& path) {
-         std::filesystem::remove(path);
-         write_text_file(path, "other");
-       },
-       false},
-      {"another process took the lock",
-       [&](const auto& path) {
-         held.push_back(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
-         ASSERT_EQ(::flock(held.back(), LOCK_EX), 0);
-       },
-       false},
-  };
-  for (const auto& [what_happened_before, happen, locked] : cases) {
-    SCOPED_TRACE(what_happened_before);
-    const std::filesystem::path path = folder / temporary_file_name();
-    const int descriptor =
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    ASSERT_GE(descriptor, 0);
-    happen(path);
-    EXPECT_EQ(lock_temporary_file(descriptor, path), locked);
-    ::close(descriptor);
+  std::filesystem::path path;
+  const int descriptor = create_temporary_file(folder.path(), 0600, path);
+  ASSERT_GE(descriptor, 0) << std::strerror(errno);
+  EXPECT_EQ(path.parent_path(), folder.path());
+  EXPECT_TRUE(is_temporary_file_name(path.filename().native())) << path;
+  EXPECT_EQ(files_in(folder.path()), std::vector<std::string>{path.filename().string()});
+  const int other = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(other, 0);
+  EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0);
+  ::close(other);
+  ::close(descriptor);
+}
+
+TEST(TemporaryFileCreation, AFailureGivesItsOwnReason) {
+  const scratch_folder folder;
+  write_text_file(folder / "file", "not a folder");
+  std::filesystem::path path;
+  EXPECT_EQ(create_temporary_file(folder / "file", 0600, path), -1);
+  EXPECT_EQ(errno, ENOTDIR);
+}
+
+// Sets the sweep's hook for one test.
+struct sweep_hook_guard {
+  explicit sweep_hook_guard(std::function<void(const std::filesystem::path&)> hook) {
+    set_sweep_examined_hook(std::move(hook));
   }
-  for (const int descriptor : held) {
-    ::close(descriptor);
+  ~sweep_hook_guard() { set_sweep_examined_hook({}); }
+};
+
+// What the sweep examined is what it opens and removes: a file put at the name after the sweep
+// examined the leftover there is neither opened nor removed.
+TEST(TemporaryFileSweep, RemovesOnlyTheFileItExamined) {
+  const scratch_folder folder;
+  const std::filesystem::path stand_in = folder / "stand_in";
+  struct sweep_case {
+    const char* what_took_the_name;
+    std::function<void()> make_stand_in;  // at stand_in, moved over the leftover's name
+    std::filesystem::file_type left;      // at the leftover's name after the sweep
+  };
+  const sweep_case cases[] = {
+      {"nothing", [] {}, std::filesystem::file_type::not_found},
+      {"a pipe with a reader", [&] { ASSERT_EQ(::mkfifo(stand_in.c_str(), 0600), 0); },
+       std::filesystem::file_type::fifo},
+      {"another regular file", [&] { write_text_file(stand_in, "another"); },
+       std::filesystem::file_type::regular},
+  };
+  for (const auto& [what_took_the_name, make_stand_in, left] : cases) {
+    SCOPED_TRACE(what_took_the_name);
+    const std::filesystem::path leftover = folder / leftover_name(ended_process());
+    write_text_file(leftover, "partial");
+    make_stand_in();
+    const bool has_stand_in = std::filesystem::exists(std::filesystem::symlink_status(stand_in));
+    // A reader, so that opening the pipe for writing would succeed.
+    const int pipe_reader = left == std::filesystem::file_type::fifo
+                                ? ::open(stand_in.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)
+                                : -1;
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    if (has_stand_in) {
+      ASSERT_GE(::inotify_add_watch(watch, stand_in.c_str(), IN_OPEN), 0);
+    }
+    const sweep_hook_guard hook([&](const std::filesystem::path& examined) {
+      EXPECT_EQ(examined, leftover);
+      if (has_stand_in) {
+        std::filesystem::rename(stand_in, leftover);
+      }
+    });
+
+    remove_abandoned_temporary_files(folder.path(), folder / "Club.staff");
+    EXPECT_EQ(std::filesystem::symlink_status(leftover).type(), left);
+    inotify_event event;
+    EXPECT_LT(::read(watch, &event, sizeof event), 0) << "what took the name was opened";
+    if (left == std::filesystem::file_type::regular) {
+      EXPECT_EQ(read_text_file(leftover), "another");
+    }
+    if (pipe_reader >= 0) {
+      ::close(pipe_reader);
+    }
+    ::close(watch);
+    std::filesystem::remove(leftover);
   }
 }
 

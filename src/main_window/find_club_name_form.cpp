@@ -1,12 +1,15 @@
 #include "main_window/find_club_name_form.h"
 
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <filesystem>
 #include <string_view>
 
@@ -110,6 +113,33 @@ void Tfrm_find_club_name::build_layout() {
           [this] { run_guarded([this] { club_name_list_boxDblClick(); }); });
   on_button_click(ok_btn, [this] { ok_btnClick(); });
   on_button_click(cancel_btn, [this] { cancel_btnClick(); });
+  filter_edit_box->installEventFilter(this);
+  club_name_list_box->installEventFilter(this);
+}
+
+bool Tfrm_find_club_name::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == filter_edit_box && event->type() == QEvent::KeyPress)
+    return filter_key(static_cast<QKeyEvent*>(event)->key());
+  // Before the list's own handling, which highlights a line without selecting it. A click
+  // selects the line clicked itself.
+  if (watched == club_name_list_box && event->type() == QEvent::FocusIn &&
+      static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
+    select_highlighted_line();
+  return QDialog::eventFilter(watched, event);
+}
+
+bool Tfrm_find_club_name::filter_key(int key) {
+  if ((key != Qt::Key_Down && key != Qt::Key_Up) || club_name_list_box->count() == 0)
+    return false;
+  club_name_list_box->setCurrentRow(key == Qt::Key_Down ? 0 : club_name_list_box->count() - 1);
+  club_name_list_box->setFocus(Qt::TabFocusReason);
+  return true;
+}
+
+void Tfrm_find_club_name::select_highlighted_line() {
+  if (club_name_list_box->count() == 0 || !club_name_list_box->selectedItems().isEmpty())
+    return;
+  club_name_list_box->setCurrentRow(std::max(club_name_list_box->currentRow(), 0));
 }
 
 void Tfrm_find_club_name::reset_for_opening() {
@@ -124,6 +154,7 @@ void Tfrm_find_club_name::reset_for_opening() {
   }
   // Run directly: clearing an edit that is already empty announces no change.
   filter_edit_boxChange();
+  filter_edit_box->setFocus(Qt::OtherFocusReason);
 }
 
 void Tfrm_find_club_name::filter_edit_boxChange() {

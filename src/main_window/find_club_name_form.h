@@ -18,7 +18,8 @@ class Tfrm_find_club_name : public QDialog {
   explicit Tfrm_find_club_name(QWidget* owner = nullptr);
   ~Tfrm_find_club_name() override;
 
-  // Empties the filter, the list and the choice, then lists every club.
+  // Empties the filter, the list and the choice, then lists every club; the filter takes the
+  // focus, wherever the last opening left it, so typing filters at once.
   void reset_for_opening();
   // The club id picked since the last opening; below 1 when none was.
   std::int32_t chosen_club_id() const { return chosen_club_id_; }
@@ -36,8 +37,16 @@ class Tfrm_find_club_name : public QDialog {
   QPushButton* ok_btn = nullptr;
   QPushButton* cancel_btn = nullptr;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void build_layout();
+  // Down and Up in the filter go into the list, to its first and last club.
+  bool filter_key(int key);
+  // The list taking the focus with no club selected selects the line it highlights, so Enter
+  // picks what the user sees.
+  void select_highlighted_line();
   // Takes the code of the selected line and closes; false when no line is selected.
   bool pick_selected_line();
 

@@ -1,6 +1,7 @@
 #include "main_window/find_club_name_form.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,10 +15,12 @@
 #include <vector>
 
 #include "main_window/find_club_buttons.h"
+#include "main_window/item_club_picks.h"
 #include "platform/win1252.h"
 #include "record_form/form_controls.h"
 #include "records/lookup_lists.h"
 #include "records/program_paths.h"
+#include "three_kinds_file_test.h"
 #include "window_test_support.h"
 
 namespace fs = std::filesystem;
@@ -342,6 +345,94 @@ TEST_F(find_club_buttons_test, picking_the_none_line_changes_nothing) {
   controls.get<QPushButton>("find_staff_history_club_btn")->click();
   EXPECT_EQ(current_combo->currentIndex(), 1);
   EXPECT_TRUE(ran.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The picker behind Find beside Co-Owned By in the real window, opened one time after another
+// as a keyboard user does; every opening starts in the filter, whichever control the last one
+// closed from.
+class club_picker_in_the_window : public three_kinds_file_test {
+ protected:
+  club_picker_in_the_window() : picker(&window) {
+    // As the program entry sets them up.
+    frm_find_club_name = &picker;
+    bind_find_club_buttons(window.controls(), item_club_pick_follow_ups(window.controls()));
+    select_staff(player_id);
+  }
+
+  // Find pressed; `use` works the picker shown as the user sees it, keys going where the focus
+  // is. The club Co-Owned By shows afterwards.
+  std::string find_co_owner(const std::function<void(Tfrm_find_club_name&)>& use) {
+    environment.dialogs.queue_form_script([&](QDialog& form) {
+      auto& shown = as_picker(form);
+      shown.show();
+      QApplication::setActiveWindow(&shown);
+      EXPECT_EQ(QApplication::focusWidget(), shown.filter_edit_box);
+      use(shown);
+      EXPECT_FALSE(shown.isVisible());
+    });
+    focus_on("find_club_co_owned_by_btn");
+    QTest::mouseClick(window.controls().get<QPushButton>("find_club_co_owned_by_btn"),
+                      Qt::LeftButton);
+    QApplication::setActiveWindow(&window);
+    return club_name(window.controls().get<QComboBox>("staff_club_co_owned_by")->currentText());
+  }
+
+  // A club's line is its name and its numbers.
+  static std::string club_name(const QString& line) {
+    return line.section(';', 0, 0).toStdString();
+  }
+  static void type(const char* text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+  static void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+  Tfrm_find_club_name picker;
+};
+
+TEST_F(club_picker_in_the_window, every_opening_types_into_the_filter) {
+  // Tab into the list selects the club it highlights; Down moves on.
+  EXPECT_EQ(find_co_owner([](Tfrm_find_club_name& p) {
+              type("Trew");
+              EXPECT_EQ(listed(p).size(), 2u);
+              press(Qt::Key_Tab);
+              EXPECT_EQ(p.club_name_list_box->selectedItems().size(), 1);
+              press(Qt::Key_Down);
+              press(Qt::Key_Return);
+            }),
+            "FC Trewark Town");
+
+  // Up in the filter goes to the last club; Escape picks nothing.
+  EXPECT_EQ(find_co_owner([](Tfrm_find_club_name& p) {
+              type("Broutalburg");
+              EXPECT_EQ(p.filter_edit_box->text(), "Broutalburg");
+              press(Qt::Key_Up);
+              EXPECT_EQ(QApplication::focusWidget(), p.club_name_list_box);
+              EXPECT_EQ(club_name(p.club_name_list_box->currentItem()->text()),
+                        "Real Broutalburg 1897");
+              press(Qt::Key_Escape);
+            }),
+            "FC Trewark Town");
+
+  // Down in the filter goes to the first club; the OK button takes the focus as it is clicked.
+  EXPECT_EQ(find_co_owner([](Tfrm_find_club_name& p) {
+              type("Broutalburg");
+              press(Qt::Key_Down);
+              QTest::mouseClick(p.ok_btn, Qt::LeftButton);
+            }),
+            "FC Broutalburg Wanderers");
+  EXPECT_EQ(picker.focusWidget(), picker.ok_btn);
+
+  // Tab then Enter picks the club highlighted.
+  EXPECT_EQ(find_co_owner([](Tfrm_find_club_name& p) {
+              type("Brundsustad");
+              press(Qt::Key_Tab);
+              EXPECT_EQ(QApplication::focusWidget(), p.club_name_list_box);
+              press(Qt::Key_Return);
+            }),
+            "Brundsustad United");
+  EXPECT_TRUE(environment.dialogs.all_as_scripted());
 }
 
 }  // namespace

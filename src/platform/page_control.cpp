@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTabBar>
+#include <QWheelEvent>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/run_guarded.h"
@@ -128,7 +130,7 @@ int page_control::next_shown_page(int step, bool wrap) const {
   return -1;
 }
 
-// A change the user asked for by key, once the control being left and the changing handler
+// A change the user asked for by key or wheel, once the control being left and the changing handler
 // allow it. The page is picked after the control's exit handler has run: the handler may show
 // or hide pages.
 void page_control::change_by_key(int step, bool wrap) {
@@ -138,6 +140,23 @@ void page_control::change_by_key(int step, bool wrap) {
   if (index < 0 || !changing_allows())
     return;
   change_approved(index, [&] { setCurrentIndex(index); });
+}
+
+// A notch of the wheel turned away from the user goes one shown page back, as Left does, and
+// one turned towards the user one page on (a sideways wheel alike, as the tab bar takes it). A
+// finer wheel's small turns add up to a notch first. A refused change ends the turn, so the
+// control that refused it asks once.
+void page_control::change_by_wheel(const QWheelEvent& wheel) {
+  const QPoint turn = wheel.angleDelta();
+  wheel_turned_ += std::abs(turn.y()) >= std::abs(turn.x()) ? turn.y() : turn.x();
+  const int notches = wheel_turned_ / QWheelEvent::DefaultDeltasPerStep;
+  wheel_turned_ %= QWheelEvent::DefaultDeltasPerStep;
+  for (int notch = 0; notch < std::abs(notches); ++notch) {
+    const int before = currentIndex();
+    change_by_key(notches > 0 ? -1 : 1, false);
+    if (currentIndex() == before)
+      return;
+  }
 }
 
 // Makes a change the changing handler has allowed; the allowance ends with it, so no later
@@ -185,8 +204,11 @@ bool page_control::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  if (watched == tabBar() && event->type() == QEvent::Wheel)
+  // The bar's own wheel handling would show hidden pages as well.
+  if (watched == tabBar() && event->type() == QEvent::Wheel) {
+    change_by_wheel(*static_cast<QWheelEvent*>(event));
     return true;
+  }
   return QTabWidget::eventFilter(watched, event);
 }
 

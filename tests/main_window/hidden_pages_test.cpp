@@ -143,26 +143,48 @@ TEST_F(hidden_pages, no_tab_key_from_a_field_skips_its_check_or_shows_a_page_the
   EXPECT_FALSE(editor().data_modified);
 }
 
-// The wheel turned over the tabs, either way, leaves the page as it is.
-TEST_F(hidden_pages, the_wheel_over_the_tab_bar_changes_no_page) {
+// The wheel turned over the tabs walks the record's pages as the arrows do, a notch a page, and
+// stops at the ends; a field that refuses its value keeps its page, and is asked once however
+// far the wheel turned.
+TEST_F(hidden_pages, the_wheel_over_the_tab_bar_walks_the_shown_pages) {
+  environment.dialogs.clear();
+  QTabBar* bar = pages->tabBar();
+  const auto turn_wheel = [&](int notches) {
+    const QPointF at = bar->tabRect(pages->currentIndex()).center();
+    QWheelEvent turn(at, bar->mapToGlobal(at), QPoint(),
+                     QPoint(0, notches * QWheelEvent::DefaultDeltasPerStep), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(bar, &turn);
+  };
   for (const std::int32_t id : kinds) {
     select_staff(id);
     const std::vector<int> shown = pages_shown();
-    for (const int start : {shown.front(), shown[shown.size() / 2], shown.back()}) {
-      for (const int notches : {-1, 1}) {
-        SCOPED_TRACE("staff " + std::to_string(id) + ", page " + std::to_string(start) +
-                     ", notches " + std::to_string(notches));
-        pages->set_active_page_index(start);
-        QTabBar* bar = pages->tabBar();
-        const QPointF at = bar->tabRect(start).center();
-        QWheelEvent turn(at, bar->mapToGlobal(at), QPoint(),
-                         QPoint(0, notches * QWheelEvent::DefaultDeltasPerStep), Qt::NoButton,
-                         Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(bar, &turn);
-        EXPECT_EQ(pages->currentIndex(), start);
+    for (const int notches : {-1, 1}) {
+      SCOPED_TRACE("staff " + std::to_string(id) + ", notches " + std::to_string(notches));
+      const bool backwards = notches > 0;  // turned away from the user
+      pages->set_active_page_index(backwards ? shown.back() : shown.front());
+      std::vector<int> walk(shown.begin() + 1, shown.end());
+      if (backwards)
+        walk.assign(shown.rbegin() + 1, shown.rend());
+      walk.push_back(walk.back());  // the last notch finds the end
+      std::vector<int> seen;
+      for (std::size_t notch = 0; notch < shown.size(); ++notch) {
+        turn_wheel(notches);
+        seen.push_back(pages->currentIndex());
       }
+      EXPECT_EQ(seen, walk);
     }
   }
+  expect_no_message();
+
+  select_staff(player_id);
+  focus_on("staff_ambition");
+  const int page = pages->currentIndex();
+  edit("staff_ambition")->setText("999");
+  turn_wheel(-3);
+  EXPECT_EQ(pages->currentIndex(), page);
+  EXPECT_EQ(QApplication::focusWidget(), edit("staff_ambition"));
+  EXPECT_EQ(environment.dialogs.shown().size(), 1u);
 }
 
 // A screen reader's press on a hidden tab is refused by the page control itself; a press on a

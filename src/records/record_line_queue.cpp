@@ -20,13 +20,13 @@ constexpr std::size_t room_past_batch =
 // fourth worker or more gains nothing.
 constexpr int most_workers = 3;
 
-// A line longer than a batch's room past its size would be copied beyond its buffer.
-void check_line_fits(std::string_view line_text) {
-  if (line_text.size() > staff_file_lines::max_line_length) {
-    std::fprintf(stderr, "record_line_queue: a line of %zu bytes is longer than the longest %zu\n",
-                 line_text.size(), staff_file_lines::max_line_length);
-    std::abort();
-  }
+// A line longer than a batch's room past its size would be copied beyond its buffer. The reader
+// refuses such lines before they are queued, so this is a fault of the caller's: the program
+// stops rather than write over memory. The check stays in release builds, one comparison a line.
+[[noreturn]] [[gnu::cold]] [[gnu::noinline]] void line_too_long(std::size_t length) {
+  std::fprintf(stderr, "record_line_queue: a line of %zu bytes is longer than the longest %zu\n",
+               length, staff_file_lines::max_line_length);
+  std::abort();
 }
 
 }  // namespace
@@ -39,7 +39,9 @@ record_line_queue::batch::batch(std::size_t most_lines, std::size_t most_text_by
 }
 
 bool record_line_queue::batch::add(std::string_view line_text, const queued_line& line) {
-  check_line_fits(line_text);
+  if (line_text.size() > staff_file_lines::max_line_length) [[unlikely]] {
+    line_too_long(line_text.size());
+  }
   queued_line& added = lines.emplace_back(line);
   added.text_offset = static_cast<std::uint32_t>(text_used);
   added.text_length = static_cast<std::uint32_t>(line_text.size());

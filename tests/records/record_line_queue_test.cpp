@@ -171,4 +171,21 @@ TEST_F(RecordLineQueue, StopsAtTheFirstRefusedLineHavingHandedBackAllBefore) {
   }
 }
 
+// A batch has room for one line of the longest past its size; a longer line would be copied
+// beyond it, so the queue stops the program instead.
+TEST(RecordLineQueueDeathTest, ALineLongerThanTheLongestStopsTheProgram) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const date_order_conversion dates{date_order_dd_mm_yyyy, date_order_yyyy_mm_dd, '-'};
+  record_blocks blocks;
+  queued_line line;
+  line.layout = &staff_layout();
+  line.record = blocks.allocate_unzeroed(layout_record_bytes(staff_layout()), 8);
+  line.line_number = 1;
+  const auto take = [](const queued_line&) { return true; };
+  record_line_queue queue(&dates, {.workers = 0, .batch_lines = 1});
+  queue.push(std::string(staff_file_lines::max_line_length, '#'), line, take);
+  EXPECT_DEATH(queue.push(std::string(staff_file_lines::max_line_length + 1, '#'), line, take),
+               "longer than the longest");
+}
+
 }  // namespace

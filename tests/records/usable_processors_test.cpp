@@ -1,6 +1,7 @@
 #include "records/usable_processors.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "records/record_line_queue.h"
 #include "records_test_support.h"
 
 namespace {
@@ -72,6 +74,38 @@ TEST(UsableProcessors, AtLeastOneAndNoMoreThanTheMachineHas) {
   const int processors = usable_processors();
   EXPECT_GE(processors, 1);
   EXPECT_LE(processors, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+}
+
+// The mask is the calling thread's, as the load's is; the test gives its own back.
+class AffinityMask : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(sched_getaffinity(0, sizeof original, &original), 0); }
+  void TearDown() override { sched_setaffinity(0, sizeof original, &original); }
+
+  // Runs this thread on the first `count` processors it may use; false when it may use fewer.
+  bool allow_only(int count) {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    for (int cpu = 0; cpu < CPU_SETSIZE && CPU_COUNT(&allowed) < count; ++cpu) {
+      if (CPU_ISSET(cpu, &original)) {
+        CPU_SET(cpu, &allowed);
+      }
+    }
+    return CPU_COUNT(&allowed) == count && sched_setaffinity(0, sizeof allowed, &allowed) == 0;
+  }
+
+  cpu_set_t original;
+};
+
+TEST_F(AffinityMask, OneProcessorStartsNoWorkerAndTwoStartOne) {
+  ASSERT_TRUE(allow_only(1));
+  EXPECT_EQ(usable_processors(), 1);
+  EXPECT_EQ(record_line_queue::default_workers(), 0);
+  if (!allow_only(2) || usable_processors() < 2) {
+    GTEST_SKIP() << "the process may not run on two processors";
+  }
+  EXPECT_EQ(usable_processors(), 2);
+  EXPECT_EQ(record_line_queue::default_workers(), 1);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ void Tfrm_main::menu_openClick() {
   // the question below knows about them.
   if (!commit_edits())
     return;
-  if (editor().data_modified) {
+  if (editor().unsaved_changes()) {
     switch (ask_confirmation("Do you want to save changes?", message_buttons::yes_no_cancel)) {
       case dialog_answer::yes:
         if (!save_to_open_file())
@@ -169,7 +169,7 @@ void Tfrm_main::show_opened_file(const QString& path) {
   main_page_control->set_active_page_index(main_page_control->indexOf(analysis_tab));
   analysis_control->set_active_page_index(analysis_control->indexOf(counts_tab_sheet));
   show_page_by_name(*analysis_tab, "counts_page", "general_counts_tab_sheet");
-  editor().data_modified = false;
+  editor().forget_changes();
   // The list, the pages and the analysis panes all changed: one layout, then one drawing.
   lay_out_pending_widgets();
 }

@@ -55,7 +55,7 @@ void Tfrm_main::menu_saveClick() {
     return;
   if (!save_to_open_file())
     return;
-  editor().data_modified = false;
+  editor().forget_changes();
   show_information(written_message);
 }
 
@@ -94,6 +94,6 @@ void Tfrm_main::menu_save_asClick() {
     return;
   if (!save_under_chosen_name())
     return;
-  editor().data_modified = false;
+  editor().forget_changes();
   show_information(written_message);
 }

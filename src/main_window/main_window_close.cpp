@@ -13,7 +13,7 @@ void Tfrm_main::FormCloseQuery(bool& CanClose) {
     return;
   }
   dialog_answer answer = dialog_answer::ok;
-  if (editor().data_modified)
+  if (editor().unsaved_changes())
     answer = ask_confirmation("Do you want to save changes?", message_buttons::yes_no_cancel);
   else if (editor().data_loaded)
     answer = ask_confirmation("Do you really want to quit?", message_buttons::ok_cancel);

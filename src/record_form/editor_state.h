@@ -23,8 +23,20 @@ struct editor_state {
   int current_staff_index = -1;
   bool data_loaded = false;
   bool data_modified = false;
+  // Set when an item's field is written without stamping the item (the reason, rating, name or
+  // club of a favourite or disliked item, a preferred move or tendency): the file still differs
+  // from the one on disk.
+  bool unstamped_edits = false;
   // Set while the form is being filled; change and click handlers do nothing meanwhile.
   bool filling_controls = false;
+
+  // Whether the data differs from the file last read or written, stamped or not.
+  bool unsaved_changes() const { return data_modified || unstamped_edits; }
+  // After a save or a fresh read.
+  void forget_changes() {
+    data_modified = false;
+    unstamped_edits = false;
+  }
 };
 
 // The one editor state of the program.

@@ -178,9 +178,12 @@ bool apply_item_panel(item_kind kind, const void* owner, void* item, form_contro
       QWidget* control = form.find(row.name);
       if (untouched_since_filled(control, item))
         continue;
-      const bool counts = !flags_only || row.binding.kind == binding_kind::flag;
-      if (apply_row(row, control, item, formats) && counts)
+      if (!apply_row(row, control, item, formats))
+        continue;
+      if (!flags_only || row.binding.kind == binding_kind::flag)
         changed = true;
+      else
+        editor().unstamped_edits = true;
     }
   }
   if (apply_kind_specifics(kind, item, form))

@@ -11,7 +11,8 @@ class form_controls;
 // kind's panel is read through its binding; when any field got a new value the item's
 // DateUpdated is stamped with the current date and time and data_modified is set. An edit that
 // changes nothing stamps nothing. Favourite and disliked staff and clubs, preferred moves and
-// tendencies count only their flags: their other fields are written but stamp nothing. A control
+// tendencies count only their flags: their other fields are written but stamp nothing,
+// and set unstamped_edits instead, so that the unsaved edit is not dropped unasked. A control
 // still showing a stand-in for a value it could not show, and an edit whose text has not changed
 // since the panel was filled (binding_support.h), leave their fields alone, so no value is lost to
 // what the panel showed in its place.

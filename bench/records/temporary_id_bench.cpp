@@ -73,13 +73,13 @@ std::vector<std::int32_t> ids_of(const record_vector<Record>& records) {
 }
 
 // The ids of every kind as a load gathers them.
-std::vector<kind_ids> gathered_ids(const record_store& records) {
-  std::vector<kind_ids> kinds;
-  kinds.push_back({ids_of(records.staff_list), ids_of(records.staff_orig_list)});
-  for_each_item_kind(records, [&](auto, const auto& current, const auto& original) {
-    kinds.push_back({ids_of(current), ids_of(original)});
+store_ids gathered_ids(const record_store& records) {
+  store_ids ids{{ids_of(records.staff_list), ids_of(records.staff_orig_list)}, {}};
+  for_each_item_kind(records, [&](auto kind, const auto& current, const auto& original) {
+    ids.items[static_cast<std::size_t>(decltype(kind)::value)] = {ids_of(current),
+                                                                  ids_of(original)};
   });
-  return kinds;
+  return ids;
 }
 
 // The part of a load that keeps the ids it gathered for the adds.
@@ -87,7 +87,7 @@ void start_ids_at_load(benchmark::State& state) {
   record_store& records = loaded().records;
   for (auto _ : state) {
     state.PauseTiming();
-    std::vector<kind_ids> kinds = gathered_ids(records);
+    store_ids kinds = gathered_ids(records);
     state.ResumeTiming();
     start_temporary_ids(records, std::move(kinds));
   }

@@ -48,6 +48,12 @@ void held_ids::take(std::int32_t id) {
     ids_.insert(at, id);
 }
 
+void held_ids::release(std::int32_t id) {
+  const auto at = std::ranges::lower_bound(ids_, id);
+  if (at != ids_.end() && *at == id)
+    ids_.erase(at);
+}
+
 bool held_ids::holds(std::int32_t id) const {
   return std::ranges::binary_search(ids_, id);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -10,10 +11,11 @@
 
 // The ids the records of one kind hold, current and original, from which new ids are handed out.
 // It is read from the ids a load gathered, or from the kind's vectors when it does not describe
-// them, and kept up to date as records come: records appended behind the last it saw are added,
-// and an id handed out counts as held from then on. Records that go leave their ids counted
-// until the vectors are read again, which happens when the current vector is shorter than it
-// saw it, the original vector is another, or a sample record holds an id the set lacks.
+// them, and kept up to date as records come and go: records appended behind the last it saw are
+// added, an id handed out counts as held from then on, and a record erased as the editor tells
+// it frees its id unless another record of the kind holds it. Changes it is not told of are
+// found as far as they show: the vectors are read again when the current vector is shorter than
+// it saw it, the original vector is another, or a sample record holds an id the set lacks.
 class held_ids {
  public:
   template <class Vector>
@@ -23,11 +25,7 @@ class held_ids {
       read(current, original);
       return;
     }
-    for (std::size_t i = current_size_; i < current.size(); ++i) {
-      if (current[i])
-        take(record_id(*current[i]));
-    }
-    current_size_ = current.size();
+    count_appended(current);
     if (!samples_held(current) || !samples_held(original))
       read(current, original);
   }
@@ -38,6 +36,26 @@ class held_ids {
 
   // Counts an id as held, as the id of a record about to be made.
   void take(std::int32_t id);
+
+  // After a record was appended to the current vector.
+  template <class Vector>
+  void appended(const Vector& current) {
+    if (read_ && current.size() >= current_size_)
+      count_appended(current);
+  }
+
+  // After the record at `position` of the current vector, holding `id`, was erased: the id is
+  // free again unless another record of the kind, current or original, holds it too.
+  template <class Vector>
+  void erased(const Vector& current, const Vector& original, std::size_t position,
+              std::int32_t id) {
+    if (!read_)
+      return;
+    if (position < current_size_)
+      --current_size_;
+    if (!any_holds(current, id) && !any_holds(original, id))
+      release(id);
+  }
 
   // Reads the ids from what a walk through the kind's vectors that had other work to do
   // gathered: the ids of their records that are not null.
@@ -53,6 +71,21 @@ class held_ids {
   }
 
  private:
+  template <class Vector>
+  void count_appended(const Vector& current) {
+    for (std::size_t i = current_size_; i < current.size(); ++i) {
+      if (current[i])
+        take(record_id(*current[i]));
+    }
+    current_size_ = current.size();
+  }
+
+  template <class Vector>
+  static bool any_holds(const Vector& records, std::int32_t id) {
+    return std::ranges::any_of(
+        records, [id](const auto& record) { return record && record_id(*record) == id; });
+  }
+
   template <class Vector>
   void read(const Vector& current, const Vector& original) {
     std::vector<std::int32_t> ids;
@@ -83,6 +116,7 @@ class held_ids {
     return true;
   }
   bool holds(std::int32_t id) const;
+  void release(std::int32_t id);
 
   std::vector<std::int32_t> ids_;  // rising, each once
   bool read_ = false;

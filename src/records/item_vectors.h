@@ -97,16 +97,35 @@ std::vector<Item*> items_owned_by(const record_vector<Item>& items, std::int32_t
   return owned;
 }
 
-// Tell the data set's index of an item appended to, or erased from, one of its vectors; other
-// vectors have none.
+// Calls f(owner index, held ids, original vector) when `items` is one of the current data set's
+// current item vectors.
+template <class Item, class F>
+void with_store_indexes_of(const record_vector<Item>& items, F&& f) {
+  record_store& records = store();
+  for_each_item_kind(records, [&](auto kind, const auto& current, const auto& original) {
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(current)>, record_vector<Item>>) {
+      if (&current == &items) {
+        const auto index = static_cast<std::size_t>(decltype(kind)::value);
+        f(records.indexes.items[index], records.indexes.item_ids[index], original);
+      }
+    }
+  });
+}
+
+// Tell the data set's indexes of an item appended to, or erased from, one of its current
+// vectors; other vectors have none.
 template <class Item>
 void note_item_appended(const record_vector<Item>& items) {
-  if (owner_positions* index = store_owner_index(items))
-    index->appended(items);
+  with_store_indexes_of(items, [&](owner_positions& owners, held_ids& ids, const auto&) {
+    owners.appended(items);
+    ids.appended(items);
+  });
 }
 template <class Item>
-void note_item_erased(const record_vector<Item>& items, std::uint32_t position,
-                      std::int32_t owner) {
-  if (owner_positions* index = store_owner_index(items))
-    index->erased(items, position, owner);
+void note_item_erased(const record_vector<Item>& items, std::uint32_t position, std::int32_t owner,
+                      std::int32_t id) {
+  with_store_indexes_of(items, [&](owner_positions& owners, held_ids& ids, const auto& original) {
+    owners.erased(items, position, owner);
+    ids.erased(items, original, position, id);
+  });
 }

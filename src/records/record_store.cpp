@@ -34,18 +34,6 @@ class id_lookup {
   std::vector<std::int32_t> sorted_;  // when there are no bits
 };
 
-template <class Record>
-std::vector<std::int32_t> ids_of(const record_vector<Record>& records) {
-  std::vector<std::int32_t> ids;
-  ids.reserve(records.size());
-  for (const auto& record : records) {
-    if (record) {
-      ids.push_back(record_id(*record));
-    }
-  }
-  return ids;
-}
-
 // The id for a new record of the kind whose ids `held` holds, from the counter shared by
 // every kind.
 template <class Record>
@@ -104,26 +92,20 @@ void delete_all_records(record_store& records) {
   records.blocks = {};  // no record of theirs is left
 }
 
-std::int32_t first_temporary_id(const record_store& records) {
-  std::vector<kind_ids> kinds;
-  kinds.push_back({ids_of(records.staff_list), ids_of(records.staff_orig_list)});
-  for_each_item_kind(records, [&](auto, const auto& current, const auto& original) {
-    kinds.push_back({ids_of(current), ids_of(original)});
-  });
-  return first_temporary_id(kinds);
-}
-
-std::int32_t first_temporary_id(const std::vector<kind_ids>& kinds) {
+std::int32_t first_temporary_id(const store_ids& ids) {
   // The highest id among the current records that have no original of the same id.
   std::int32_t highest = -1;
-  for (const kind_ids& kind : kinds) {
+  const auto take_highest = [&](const kind_ids& kind) {
     const id_lookup originals(kind.original);
     for (const std::int32_t id : kind.current) {
       if (id > highest && !originals.contains(id)) {
         highest = id;
       }
     }
-  }
+  };
+  take_highest(ids.staff);
+  for (const kind_ids& kind : ids.items)
+    take_highest(kind);
   if (highest == -1) {
     highest = lowest_temporary_id;
   }
@@ -133,15 +115,15 @@ std::int32_t first_temporary_id(const std::vector<kind_ids>& kinds) {
   return highest + 1;
 }
 
-void start_temporary_ids(record_store& records, std::vector<kind_ids> kinds) {
-  records.temporary_id_counter = first_temporary_id(kinds);
-  records.indexes.staff_ids.read(std::move(kinds[0].current), std::move(kinds[0].original),
+void start_temporary_ids(record_store& records, store_ids ids) {
+  records.temporary_id_counter = first_temporary_id(ids);
+  records.indexes.staff_ids.read(std::move(ids.staff.current), std::move(ids.staff.original),
                                  records.staff_list, records.staff_orig_list);
   for_each_item_kind(records, [&](auto kind, const auto& current, const auto& original) {
     const auto index = static_cast<std::size_t>(decltype(kind)::value);
-    kind_ids& ids = kinds[1 + index];
-    records.indexes.item_ids[index].read(std::move(ids.current), std::move(ids.original), current,
-                                         original);
+    kind_ids& gathered = ids.items[index];
+    records.indexes.item_ids[index].read(std::move(gathered.current), std::move(gathered.original),
+                                         current, original);
   });
 }
 

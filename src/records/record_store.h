@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -166,24 +167,26 @@ void delete_record_by_id(record_vector<Record>& records, std::int32_t id) {
 // Empties all thirty-six vectors and gives back the blocks of their records.
 void delete_all_records(record_store& records);
 
-// The start value of the temporary-id counter after a load: one above the highest id among the
-// current records and items that have no original (50001 when there is none, 55001 when that
-// id is above 60000).
-std::int32_t first_temporary_id(const record_store& records);
-
 // The ids of the current records of one kind, staff or item, and of its originals.
 struct kind_ids {
   std::vector<std::int32_t> current;
   std::vector<std::int32_t> original;
 };
 
-// The same from the ids of every kind, which a load gathers as it reads the records: the staff
-// first, then the item kinds in file order.
-std::int32_t first_temporary_id(const std::vector<kind_ids>& kinds);
+// The ids of every kind, which a load gathers as it reads the records.
+struct store_ids {
+  kind_ids staff;
+  std::array<kind_ids, item_kind_count> items;  // by item_kind
+};
+
+// The start value of the temporary-id counter after a load, from the ids it gathered: one above
+// the highest id among the current records and items that have no original (50001 when there
+// is none, 55001 when that id is above 60000).
+std::int32_t first_temporary_id(const store_ids& ids);
 
 // After a load, from the ids it gathered: sets the counter to first_temporary_id and keeps each
 // kind's ids for next_temporary_id, so the first new record does not read them all again.
-void start_temporary_ids(record_store& records, std::vector<kind_ids> kinds);
+void start_temporary_ids(record_store& records, store_ids ids);
 
 // What next_temporary_id makes an id for when it is not an item: a staff record.
 struct staff_kind_t {};

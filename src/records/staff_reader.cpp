@@ -306,11 +306,10 @@ class staff_file_reader {
       }
     }
     // From the ids gathered while the records were in the cache, not from the records again.
-    std::vector<kind_ids> ids;
-    ids.push_back(with_copied_originals(std::move(staff_ids_), records.staff_orig_list.size()));
+    store_ids ids{with_copied_originals(std::move(staff_ids_), records.staff_orig_list.size()), {}};
     for_each_item_kind(records, [&](auto kind, const auto&, const auto& original) {
-      ids.push_back(with_copied_originals(
-          std::move(item_ids_[static_cast<std::size_t>(kind.value)]), original.size()));
+      const auto index = static_cast<std::size_t>(kind.value);
+      ids.items[index] = with_copied_originals(std::move(item_ids_[index]), original.size());
     });
     start_temporary_ids(records, std::move(ids));
   }

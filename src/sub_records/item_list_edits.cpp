@@ -66,8 +66,9 @@ void free_item(record_vector<Item>& items, const Item* item) {
   if (it != items.end()) {
     const auto position = static_cast<std::uint32_t>(it - items.begin());
     const std::int32_t owner = item_owner_id(*item);
+    const std::int32_t id = record_id(*item);
     items.erase(it);
-    note_item_erased(items, position, owner);
+    note_item_erased(items, position, owner, id);
   }
   editor().data_modified = true;
 }

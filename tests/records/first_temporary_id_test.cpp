@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "records/record_store.h"
+#include "records_test_support.h"
 
 namespace {
 

@@ -4,8 +4,10 @@
 #include <limits>
 #include <optional>
 
+#include "records/item_vectors.h"
 #include "records/last_error.h"
 #include "records/record_store.h"
+#include "records_test_support.h"
 
 namespace {
 
@@ -148,6 +150,42 @@ TEST(NextTemporaryId, FollowsTheRecordsOfItsKindBetweenAdds) {
   records.staff_job_orig_list.clear();
   add(records.staff_job_orig_list, 50017);
   EXPECT_EQ(next_temporary_id(records, item_kind::job), 50018);
+}
+
+// Add, Del, Add of an item in the current data set, as the editor does them: the id of the item
+// deleted is free again for the second add.
+TEST(NextTemporaryId, AnItemAddedAndDeletedGivesItsIdBack) {
+  struct add_delete_add_case {
+    const char* file;
+    std::int32_t free_in_range;  // the one id of 50000-60000 that no injury holds; 0 for none
+    std::int32_t added;          // by both adds
+  };
+  // Injuries hold 50000-60001, 60003 and 60004 besides.
+  const add_delete_add_case cases[] = {{"the range full", 0, 60002},
+                                       {"only 55555 free in the range", 55555, 55555}};
+  for (const add_delete_add_case& c : cases) {
+    SCOPED_TRACE(c.file);
+    record_vector<qor_staff_injury>& injuries = store().staff_injury_list;
+    for (std::int32_t id = 50000; id <= 60001; ++id) {
+      if (id != c.free_in_range)
+        add(injuries, id);
+    }
+    add(injuries, 60003);
+    add(injuries, 60004);
+    store().temporary_id_counter = first_temporary_id(store());
+    const auto add_injury = [&] {
+      const std::int32_t id = next_temporary_id(item_kind::injury);
+      add(injuries, id)->StaffInjuriesStaff = 7;
+      note_item_appended(injuries);
+      return id;
+    };
+    EXPECT_EQ(add_injury(), c.added);
+    const auto position = static_cast<std::uint32_t>(injuries.size() - 1);
+    injuries.pop_back();
+    note_item_erased(injuries, position, 7, c.added);
+    EXPECT_EQ(add_injury(), c.added);
+    delete_all_records(store());
+  }
 }
 
 TEST(HeldIds, TheLowestFreeIdFromAnyStart) {

@@ -63,10 +63,6 @@ void write_text(std::byte* record, std::uint16_t offset, std::uint16_t capacity,
 float read_float(const std::byte* record, std::uint16_t offset);
 void write_float(std::byte* record, std::uint16_t offset, float value);
 
-// True when the field holds the same value in both records: numbers by value, texts up to their
-// terminating zero, and for pairs both the number and the text.
-bool same_field_value(const std::byte* a, const std::byte* b, const field_descriptor& field);
-
 template <class Record>
 const std::byte* record_bytes(const Record& record) {
   return reinterpret_cast<const std::byte*>(&record);

@@ -91,9 +91,3 @@ const item_kind_info& info_of(item_kind kind) {
 unzeroed_bytes append_unzeroed_item(record_store& records, item_kind kind, bool original) {
   return appenders[static_cast<std::size_t>(kind)](records, original);
 }
-
-std::byte* append_new_item(record_store& records, item_kind kind, bool original) {
-  const unzeroed_bytes item = append_unzeroed_item(records, kind, original);
-  item.zero_fill();
-  return item.bytes;
-}

@@ -16,15 +16,6 @@ int compare_numbers(long long a, long long b) {
   return a < b ? -1 : (a > b ? 1 : 0);
 }
 
-// The pointer comparators put null entries last and keep them together.
-template <class Compare>
-bool before_with_nulls_last(const qor_staff* a, const qor_staff* b, Compare compare) {
-  if (a == nullptr || b == nullptr) {
-    return a != nullptr;
-  }
-  return compare(*a, *b);
-}
-
 // Reorders the records by their keys, worked out once each (`make_key`, asking ahead for the
 // fields `fetched` reads), null entries last; works for owning and plain pointers.
 template <class Pointer, class MakeKey>
@@ -105,35 +96,11 @@ bool sort_staff(record_vector<qor_staff>& staff, int attribute, bool descending)
   return sort_by_attribute(staff, attribute, descending, current_staff_sort_context());
 }
 
-bool compare_staff(const qor_staff& a, const qor_staff& b, int attribute, bool descending,
-                   const staff_sort_context& context) {
-  const staff_sort_attribute* sort_attribute = find_staff_sort_attribute(attribute);
-  if (sort_attribute == nullptr) {
-    return false;
-  }
-  staff_sort_key_maker make_key(*sort_attribute, context);
-  return staff_key_order(sort_attribute->order, descending)(make_key(a), make_key(b));
-}
-
 bool compare_staff_display_name(const qor_staff* a, const qor_staff* b) {
-  return before_with_nulls_last(
-      a, b, [](const qor_staff& x, const qor_staff& y) { return compare_display_names(x, y) < 0; });
-}
-
-bool compare_staff_display_name_desc(const qor_staff* a, const qor_staff* b) {
-  return before_with_nulls_last(
-      a, b, [](const qor_staff& x, const qor_staff& y) { return compare_display_names(x, y) > 0; });
-}
-
-bool compare_staff_id_asc(const qor_staff* a, const qor_staff* b) {
-  return before_with_nulls_last(a, b, staff_id_less);
-}
-
-bool compare_staff_id_desc(const qor_staff* a, const qor_staff* b) {
-  return before_with_nulls_last(a, b, [](const qor_staff& x, const qor_staff& y) {
-    const int result = compare_numbers(x.StaffID, y.StaffID);
-    return result != 0 ? result > 0 : compare_display_names(x, y) < 0;
-  });
+  if (a == nullptr || b == nullptr) {
+    return a != nullptr;  // null entries last, kept together
+  }
+  return compare_display_names(*a, *b) < 0;
 }
 
 void sort_staff_by_rca_ca_difference(record_vector<qor_staff>& staff) {

@@ -13,6 +13,7 @@
 #include "records/staff_fields.h"
 #include "records/staff_record.h"
 #include "records_test_support.h"
+#include "same_records.h"
 
 namespace {
 
@@ -148,7 +149,9 @@ std::byte* new_record(record_store& store, int kind) {
   if (kind < 0) {
     return record_bytes(*store.staff_list.emplace_back(std::make_unique<qor_staff>()));
   }
-  return append_new_item(store, static_cast<item_kind>(kind), false);
+  const unzeroed_bytes item = append_unzeroed_item(store, static_cast<item_kind>(kind), false);
+  item.zero_fill();
+  return item.bytes;
 }
 
 // Bytes after a line that may be read let its last fields be read in whole words; whatever they

@@ -8,6 +8,7 @@
 #include "records/record_layout.h"
 #include "records/staff_fields.h"
 #include "records/staff_record.h"
+#include "same_records.h"
 
 namespace {
 

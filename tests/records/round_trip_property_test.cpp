@@ -11,6 +11,7 @@
 #include "records/record_store.h"
 #include "records/staff_writer.h"
 #include "records_test_support.h"
+#include "same_records.h"
 #include "staff_file_generator.h"
 
 // Load, save and load again any valid file: the store comes back field for field, originals

@@ -344,7 +344,6 @@ TEST(staff_sort, numbers_without_an_order_leave_the_vector_alone) {
     for (bool descending : {false, true}) {
       EXPECT_FALSE(sort_staff(staff, attribute, descending, test_context)) << attribute;
       EXPECT_EQ(staff[0], &records[0]);
-      EXPECT_FALSE(compare_staff(records[1], records[0], attribute, descending, test_context));
     }
   }
 }
@@ -419,35 +418,19 @@ TEST(staff_sort, records_equal_in_value_and_name_keep_their_order) {
   }
 }
 
-TEST(staff_sort, pointer_comparators) {
+// Display names compare ignoring case, equal names standing neither way; null entries last.
+TEST(staff_sort, display_name_comparator) {
   std::vector<qor_staff> records = make_records({
-      [](qor_staff& s) {
-        s.StaffID = 4;
-        s.StaffSecondName = "baker";
-        s.rca_ca_difference = 7;
-      },
-      [](qor_staff& s) {
-        s.StaffID = 4;
-        s.StaffCommonName = "Able";
-        s.rca_ca_difference = 7;
-      },
-      [](qor_staff& s) {
-        s.StaffID = 2;
-        s.StaffSecondName = "BAKER";
-        s.rca_ca_difference = 9;
-      },
+      [](qor_staff& s) { s.StaffSecondName = "baker"; },
+      [](qor_staff& s) { s.StaffCommonName = "Able"; },
+      [](qor_staff& s) { s.StaffSecondName = "BAKER"; },
   });
   const qor_staff* a = &records[0];
   const qor_staff* b = &records[1];
   const qor_staff* c = &records[2];
   EXPECT_TRUE(compare_staff_display_name(b, a));
-  EXPECT_TRUE(compare_staff_display_name_desc(a, b));
   EXPECT_FALSE(compare_staff_display_name(a, c));
-  EXPECT_FALSE(compare_staff_display_name_desc(a, c));
-  EXPECT_TRUE(compare_staff_id_asc(c, a));
-  EXPECT_TRUE(compare_staff_id_desc(a, c));
-  EXPECT_TRUE(compare_staff_id_asc(b, a));  // a repeated id falls back on the display name
-  EXPECT_TRUE(compare_staff_id_desc(b, a));
+  EXPECT_FALSE(compare_staff_display_name(c, a));
   EXPECT_TRUE(compare_staff_display_name(a, nullptr));
   EXPECT_FALSE(compare_staff_display_name(nullptr, a));
 }
@@ -540,7 +523,7 @@ TEST_F(staff_sort_with_clubs, every_order_is_a_strict_weak_order) {
       }
       ASSERT_TRUE(sort_staff(staff, attribute, descending, test_context));
       for (std::size_t i = 1; i < staff.size(); ++i) {
-        ASSERT_FALSE(compare_staff(*staff[i], *staff[i - 1], attribute, descending, test_context))
+        ASSERT_FALSE(before(make_key(*staff[i]), make_key(*staff[i - 1])))
             << attribute << " " << descending;
       }
     }

@@ -3,6 +3,25 @@
 #include "records/item_vectors.h"
 #include "records/record_layout.h"
 
+bool same_field_value(const std::byte* a, const std::byte* b, const field_descriptor& field) {
+  switch (field.type) {
+    case field_type::integer:
+    case field_type::list_index:
+      return read_integer(a, field.offset, field.size) == read_integer(b, field.offset, field.size);
+    case field_type::number_and_text:
+      return read_integer(a, field.offset, field.size) ==
+                 read_integer(b, field.offset, field.size) &&
+             read_text(a, field.text_offset, field.text_size) ==
+                 read_text(b, field.text_offset, field.text_size);
+    case field_type::decimal_and_text:
+      return read_float(a, field.offset) == read_float(b, field.offset) &&
+             read_text(a, field.text_offset, field.text_size) ==
+                 read_text(b, field.text_offset, field.text_size);
+    default:
+      return read_text(a, field.offset, field.size) == read_text(b, field.offset, field.size);
+  }
+}
+
 namespace {
 
 template <class Record>

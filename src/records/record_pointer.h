@@ -1,9 +1,13 @@
 #pragma once
 
 #include <memory>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
 
 // Deletes a record made on its own, as make_unique makes it. A record of a load's blocks
-// (record_blocks) goes with its blocks instead, so deleting it frees nothing.
+// (record_blocks) goes with its blocks instead, so deleting it frees nothing; the address
+// checker is told its bytes are gone, so that a pointer kept to it shows when it is used.
 template <class Record>
 class record_deleter {
  public:
@@ -20,7 +24,11 @@ class record_deleter {
   void operator()(Record* record) const {
     if (!in_block_) {
       delete record;
+      return;
     }
+#if defined(__SANITIZE_ADDRESS__)
+    ASAN_POISON_MEMORY_REGION(record, sizeof(Record));
+#endif
   }
 
  private:

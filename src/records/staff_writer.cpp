@@ -1,6 +1,7 @@
 #include "staff_writer.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cerrno>
 #include <memory>
 #include <string_view>
@@ -77,9 +78,12 @@ class part_writer {
   }
 
  private:
+  // Every line fits the buffer once what it holds is written: the widest, a staff record's line
+  // (record_line_room) or a header, takes a few kilobytes.
   static constexpr std::size_t buffer_size = 1 << 17;
 
   void make_room(std::size_t bytes) {
+    assert(bytes <= buffer_size && "a line wider than the buffer would be written past its end");
     if (buffer_.get() + buffer_size - end_ < static_cast<std::ptrdiff_t>(bytes)) {
       write();
     }

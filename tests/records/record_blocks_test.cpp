@@ -67,4 +67,21 @@ TEST(RecordBlocks, StoreDeletesRecordsOfBothKinds) {
   delete_all_records(records);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// A pointer kept to a record deleted from its block shows when it is used, as one to a record
+// freed on its own does, although the block lives on.
+TEST(RecordBlocksDeathTest, ReadingARecordDeletedFromItsBlockIsReported) {
+  record_store records;
+  for (std::int32_t id = 1; id <= 2; ++id) {
+    records.staff_list.push_back(make_block_record<qor_staff>(records.blocks));
+    records.staff_list.back()->StaffID = id;
+  }
+  const volatile std::int32_t* deleted_id = &records.staff_list[0]->StaffID;
+  const volatile std::int32_t* kept_id = &records.staff_list[1]->StaffID;
+  delete_record_by_id(records.staff_list, 1);
+  EXPECT_EQ(*kept_id, 2);
+  EXPECT_DEATH((void)*deleted_id, "use-after-poison");
+}
+#endif
+
 }  // namespace

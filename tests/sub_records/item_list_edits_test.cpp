@@ -4,8 +4,12 @@
 #include <QLabel>
 #include <QTest>
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "change_tracking/item_matching.h"
 #include "item_list_editing_fixture.h"
@@ -133,6 +137,45 @@ TEST_P(every_kind, adding_to_and_emptying_a_kind_shows_and_hides_its_panel) {
     draw_every_entry(Kind);
     item_list_kind<Kind>::process_edit(controls);
     EXPECT_FALSE(editor().data_modified);
+  });
+}
+
+// Add, Del, Add gives the deleted item's id again, however full the range of new ids is: the
+// kind's items (of another staff member) hold 50000-60001, 60003 and 60004, but for one id of
+// the range in the second case.
+TEST_P(every_kind, an_added_and_deleted_item_gives_its_id_to_the_next_add) {
+  visit_kind(GetParam(), [&](auto kind) {
+    constexpr item_kind Kind = decltype(kind)::value;
+    const item_list_place& place = place_of(Kind);
+    constexpr bool grid = item_list_kind<Kind>::grid;
+    const std::pair<std::int32_t, std::int32_t> free_and_added[] = {{0, 60002}, {55555, 55555}};
+    for (const auto& [free_in_range, added] : free_and_added) {
+      SCOPED_TRACE(added);
+      reset_state();
+      constexpr std::int32_t other_staff = shown_staff + 1;
+      const auto held = [&](std::int32_t id) {
+        auto& item = *items_of<Kind>().emplace_back(std::make_unique<item_record<Kind>>());
+        std::memcpy(static_cast<void*>(&item), &id, sizeof id);
+        std::memcpy(reinterpret_cast<char*>(&item) + sizeof id, &other_staff, sizeof other_staff);
+      };
+      for (std::int32_t id = 50000; id <= 60001; ++id) {
+        if (id != free_in_range)
+          held(id);
+      }
+      held(60003);
+      held(60004);
+      store().temporary_id_counter = 55001;  // as a load sets it for new ids above 60000
+      show_items();
+      const auto add = [&] {
+        press(place.add_button);
+        return record_id(*items_of<Kind>().back());
+      };
+      EXPECT_EQ(add(), added);
+      if (grid)
+        dialogs.queue_answer(dialog_answer::ok);
+      press(place.delete_button);
+      EXPECT_EQ(add(), added);
+    }
   });
 }
 

@@ -153,17 +153,6 @@ void delete_all_records(record_vector<Record>& records) {
   records.clear();
 }
 
-// Frees and removes the first record whose id is `id`; nothing happens when none has it.
-template <class Record>
-void delete_record_by_id(record_vector<Record>& records, std::int32_t id) {
-  for (auto it = records.begin(); it != records.end(); ++it) {
-    if (*it && record_id(**it) == id) {
-      records.erase(it);
-      return;
-    }
-  }
-}
-
 // Empties all thirty-six vectors and gives back the blocks of their records.
 void delete_all_records(record_store& records);
 

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "change_tracking/change_predicates.h"
 #include "change_tracking/item_store.h"
 #include "records/field_descriptor.h"
@@ -32,7 +34,8 @@ TEST_F(ChangeTracking, DeletingANewItemLeavesTheStaffUnchanged) {
   add_history(30, 7);
   add_history(50001, 7, false);
   EXPECT_TRUE(staff_changed(staff));
-  delete_record_by_id(store().staff_history_list, 50001);
+  std::erase_if(store().staff_history_list,
+                [](const auto& history) { return history->StaffHistoryID == 50001; });
   EXPECT_FALSE(staff_changed(staff));
 }
 

@@ -10,6 +10,10 @@
 
 namespace {
 
+void delete_staff(record_store& records, std::int32_t id) {
+  std::erase_if(records.staff_list, [id](const auto& staff) { return staff->StaffID == id; });
+}
+
 // More records than one block holds, so that the records run on into further blocks.
 constexpr std::size_t record_size = 300;
 constexpr std::size_t record_count = 60000;
@@ -59,8 +63,8 @@ TEST(RecordBlocks, StoreDeletesRecordsOfBothKinds) {
   records.staff_list.push_back(std::make_unique<qor_staff>());
   records.staff_list.back()->StaffID = 4;
   records.staff_orig_list.push_back(copy_to_block(records.blocks, *records.staff_list[3]));
-  delete_record_by_id(records.staff_list, 2);
-  delete_record_by_id(records.staff_list, 4);
+  delete_staff(records, 2);
+  delete_staff(records, 4);
   ASSERT_EQ(records.staff_list.size(), 2u);
   EXPECT_EQ(records.staff_list[1]->StaffID, 3);
   EXPECT_EQ(records.staff_orig_list[0]->StaffID, 4);
@@ -78,7 +82,7 @@ TEST(RecordBlocksDeathTest, ReadingARecordDeletedFromItsBlockIsReported) {
   }
   const volatile std::int32_t* deleted_id = &records.staff_list[0]->StaffID;
   const volatile std::int32_t* kept_id = &records.staff_list[1]->StaffID;
-  delete_record_by_id(records.staff_list, 1);
+  delete_staff(records, 1);
   EXPECT_EQ(*kept_id, 2);
   EXPECT_DEATH((void)*deleted_id, "use-after-poison");
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "records/item_vectors.h"
 #include "records/last_error.h"
@@ -25,19 +26,6 @@ TEST(DeleteRecords, DeleteAllSkipsNullEntriesAndEmptiesTheVector) {
   add(jobs, 2);
   delete_all_records(jobs);
   EXPECT_TRUE(jobs.empty());
-}
-
-TEST(DeleteRecords, DeleteByIdRemovesOnlyTheFirstMatch) {
-  record_vector<qor_staff_job> jobs;
-  jobs.push_back(nullptr);
-  add(jobs, 4)->StaffJobRating = 1;
-  add(jobs, 4)->StaffJobRating = 2;
-  add(jobs, 5);
-  delete_record_by_id(jobs, 4);
-  ASSERT_EQ(jobs.size(), 3u);
-  EXPECT_EQ(jobs[1]->StaffJobRating, 2);
-  delete_record_by_id(jobs, 99);  // no such id: nothing happens
-  EXPECT_EQ(jobs.size(), 3u);
 }
 
 TEST(DeleteRecords, DeleteAllOfAStoreEmptiesEveryVector) {
@@ -136,7 +124,7 @@ TEST(NextTemporaryId, FollowsTheRecordsOfItsKindBetweenAdds) {
   add(records.staff_job_list, 50001);
   EXPECT_EQ(next_temporary_id(records, item_kind::job), 50004);  // the add was given up
 
-  delete_record_by_id(records.staff_job_list, 50001);
+  std::erase_if(records.staff_job_list, [](const auto& job) { return job->StaffJobID == 50001; });
   records.temporary_id_counter = 50000;
   EXPECT_EQ(next_temporary_id(records, item_kind::job), 50000);
   EXPECT_EQ(next_temporary_id(records, item_kind::job), 50001);  // free again

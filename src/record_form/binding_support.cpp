@@ -169,6 +169,12 @@ bool untouched_since_filled(const QWidget* control, const void* record) {
   return filled && (record == nullptr || filled->record == record);
 }
 
+void show_filled_text_again(QLineEdit* edit) {
+  const std::optional<filled_text> filled = filled_texts().get(edit);
+  if (filled && edit->text() != filled->text)
+    edit->setText(filled->text);
+}
+
 void watch_user_changes(QWidget* control) {
   if (control == nullptr || controls_watched_for_user_changes().get(control))
     return;

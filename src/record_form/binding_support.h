@@ -38,6 +38,9 @@ void forget_filled(QLineEdit* edit);
 // True for an edit filled from `record` whose text has not changed since; with no record given,
 // filled from any.
 bool untouched_since_filled(const QWidget* control, const void* record = nullptr);
+// Shows the text the fill wrote again in an edit still standing for it (the bare digits a money
+// edit shows while it has the focus become the grouped money text), the mark kept.
+void show_filled_text_again(QLineEdit* edit);
 
 // Whether the user has changed a watched control (typed into an edit, chosen in a combo, set a
 // box) since a fill last wrote it, or, before any fill, since it was first watched. A detail

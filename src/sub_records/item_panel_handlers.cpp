@@ -252,7 +252,12 @@ void bind(const panel_handler& handler, QWidget* control, form_controls& form,
     case panel_event::exit:
       watch_user_changes(control);
       focus.set_exit_handler(control, [control, &form, action] {
-        return passed_through(control) || action(control, form);
+        if (!passed_through(control))
+          return action(control, form);
+        // A money edit entered shows its bare digits: leaving it shows the money text again.
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
+          show_filled_text_again(edit);
+        return true;
       });
       break;
     case panel_event::change:

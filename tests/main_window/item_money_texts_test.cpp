@@ -1,0 +1,96 @@
+// An item's money edit shows its bare digits while it has the focus and its money text again once
+// the focus leaves, as the staff pages' money edits do, and passing through it changes nothing.
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <filesystem>
+#include <string>
+
+#include "../sub_records/item_panel_views.h"
+#include "file_menu_test_support.h"
+#include "record_form/editor_state.h"
+#include "record_form/item_selection.h"
+#include "records/field_descriptor.h"
+#include "sub_records/item_list_kinds.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct money_edit {
+  item_kind kind;
+  const char* control;
+};
+constexpr money_edit money_edits[] = {
+    {item_kind::history, "staff_history_fee"},
+    {item_kind::history, "staff_history_loan_fee"},
+    {item_kind::contract_clauses, "staff_contract_clauses_cash"},
+};
+
+template <class Item>
+std::string money_item_bytes(const Item& item) {
+  return std::string(reinterpret_cast<const char*>(record_bytes(item)), sizeof item);
+}
+
+// The example file with its first season's fees and a clause's cash at 250,000; the clause is
+// one whose cash the program takes without a warning.
+class item_money_texts : public file_menu_test {
+ protected:
+  fs::path write_amounts() {
+    data_set data;
+    EXPECT_TRUE(reload_file(example_club_file(), data));
+    qor_staff_history& season = *data.records.staff_history_list.front();
+    season.StaffHistoryTransferFee = 250000;
+    season.StaffHistoryTransferFeeText = "250000";
+    season.StaffHistoryLoanFee = 250000;
+    season.StaffHistoryLoanFeeText = "250000";
+    for (const auto& clause : data.records.staff_contract_clauses_list) {
+      if (clause->StaffContractClausesType != 27 && clause->StaffContractClausesType != 12) {
+        clause->StaffContractClausesCash = 250000;
+        break;
+      }
+    }
+    return write_as_saved(data, "Amounts.staff");
+  }
+};
+
+// Tab into the edit and out of it again, each way round; the item, the file's state and the
+// money text stay as they were.
+TEST_F(item_money_texts, leaving_an_item_money_edit_shows_its_money_text_again) {
+  open_through_menu(write_amounts());
+  environment.dialogs.clear();
+  for (const money_edit& money : money_edits) {
+    SCOPED_TRACE(money.control);
+    QLineEdit* amount = edit(money.control);
+    item_panel_views::visit_kind(money.kind, [&](auto shown_kind) {
+      constexpr item_kind Kind = decltype(shown_kind)::value;
+      // The staff member of the first item of the kind that shows the amount.
+      for (const auto& item : items_of<Kind>()) {
+        select_staff(item_owner_id(*item));
+        if (amount->text() == "250,000")
+          break;
+      }
+      ASSERT_EQ(amount->text(), "250,000");
+      const item_record<Kind>& shown = *selected_item<Kind>().current;
+      const std::string before = money_item_bytes(shown);
+
+      focus_on(money.control);
+      EXPECT_EQ(amount->text(), "250000");
+      QTest::keyClick(amount, Qt::Key_Backtab);
+      EXPECT_NE(QApplication::focusWidget(), amount);
+      EXPECT_EQ(amount->text(), "250,000");
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      ASSERT_EQ(QApplication::focusWidget(), amount);
+      EXPECT_EQ(amount->text(), "250000");
+      QTest::keyClick(amount, Qt::Key_Tab);
+      EXPECT_NE(QApplication::focusWidget(), amount);
+      EXPECT_EQ(amount->text(), "250,000");
+
+      EXPECT_EQ(money_item_bytes(shown), before);
+      EXPECT_FALSE(editor().unsaved_changes());
+      EXPECT_EQ(environment.dialogs.shown_texts(), std::vector<QString>{});
+    });
+  }
+}
+
+}  // namespace

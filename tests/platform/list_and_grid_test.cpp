@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
@@ -37,6 +38,17 @@ std::vector<QString> texts_of(const owner_drawn_list_view& list) {
   return texts;
 }
 
+// Qt's checks of a model's consistency, run after every change the list makes to its model; a
+// failed check stops the test program.
+class model_checks {
+ public:
+  explicit model_checks(const QAbstractItemView& list)
+      : tester_(list.model(), QAbstractItemModelTester::FailureReportingMode::Fatal) {}
+
+ private:
+  QAbstractItemModelTester tester_;
+};
+
 template <class List>
 class owner_drawn_list : public testing::Test {};
 using owner_drawn_lists = testing::Types<owner_drawn_list_box, owner_drawn_list_view>;
@@ -45,6 +57,7 @@ TYPED_TEST_SUITE(owner_drawn_list, owner_drawn_lists);
 TEST(owner_drawn_list_view, sorting_ignores_case_and_entries_keep_their_objects) {
   listed_thing smith{1}, adams{2}, brown{3}, baker{4};
   owner_drawn_list_view list;
+  const model_checks checks(list);
   list.add_entry("smith", &smith);
   list.add_entry("Adams", &adams);
   list.add_entry("brown", &brown);
@@ -65,6 +78,7 @@ TEST(owner_drawn_list_view, sorting_ignores_case_and_entries_keep_their_objects)
 
 TYPED_TEST(owner_drawn_list, item_index_is_minus_one_without_a_selection) {
   TypeParam list;
+  const model_checks checks(list);
   EXPECT_EQ(list.item_index(), -1);
   list.add_entry("a", nullptr);
   list.add_entry("b", nullptr);
@@ -79,6 +93,7 @@ TYPED_TEST(owner_drawn_list, item_index_is_minus_one_without_a_selection) {
 TEST(owner_drawn_list_view, a_fill_replaces_every_entry_with_the_texts_and_objects_handed_in) {
   listed_thing zelio{1}, brown{2}, adams{3};
   owner_drawn_list_view list;
+  const model_checks checks(list);
   list.add_entry("old", nullptr);
   list.set_item_index(0);
   list_entries entries;
@@ -132,6 +147,7 @@ class shown_list : public testing::Test {
   }
 
   List list;
+  model_checks checks{list};
   std::vector<std::string> events;
 };
 TYPED_TEST_SUITE(shown_list, owner_drawn_lists);

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "analysis/attribute_averages.h"
+#include "analysis_views/entry_choice.h"
 #include "analysis_views/staff_entry_list.h"
 #include "platform/event_bindings.h"
 #include "platform/focus_tracker.h"
@@ -100,7 +101,7 @@ attribute_averages_page::attribute_averages_page(QWidget* sheet, focus_tracker& 
     on_button_click(button, [this] { process_average(); });
   on_button_click(select_all, [this] { select_all_staff(); });
   on_button_click(copy, [this] { list_box_copy(list_); });
-  connect(list_, &QListWidget::itemDoubleClicked, this, [this] {
+  on_entry_chosen(list_, [this] {
     const int index = list_->currentRow();
     if (index >= 0 && hooks_.go_to_staff)
       hooks_.go_to_staff(entry_object<const qor_staff>(list_, index));

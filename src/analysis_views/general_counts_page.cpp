@@ -14,6 +14,7 @@
 #include "ability/position_weightings.h"
 #include "analysis/rca_list.h"
 #include "analysis_views/analysis_context.h"
+#include "analysis_views/entry_choice.h"
 #include "analysis_views/staff_entry_list.h"
 #include "platform/item_objects.h"
 #include "platform/owner_drawn_list_box.h"
@@ -209,7 +210,7 @@ general_counts_page::general_counts_page(QWidget* sheet, analysis_window_hooks h
   list_column->addWidget(copy, 0, Qt::AlignRight);
   layout->addLayout(list_column, 1);
 
-  connect(list_, &QListWidget::itemDoubleClicked, this, [this] { go_to_selected_staff(); });
+  on_entry_chosen(list_, [this] { go_to_selected_staff(); });
   connect(copy, &QPushButton::clicked, this, [this] { list_box_copy(list_); });
   connect(qApp, &QApplication::focusChanged, this,
           [this](QWidget* old_focus, QWidget* now_focus) { focus_changed(old_focus, now_focus); });

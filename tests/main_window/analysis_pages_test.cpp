@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <memory>
 
 #include "analysis/error_check_flags.h"
@@ -37,6 +38,38 @@ TEST_F(analysis_pages_test, opening_a_file_counts_its_staff_and_a_listed_record_
   emit list->itemDoubleClicked(list->item(last));
   EXPECT_EQ(editor().current_staff, chosen);
   EXPECT_EQ(window.main_page_control->currentWidget(), window.staff_tab);
+}
+
+// Enter on the selected entry of a list that leads to a record goes there as a double-click
+// does: the counts list, the recommended-against-current list and the averages' list.
+TEST_F(analysis_pages_test, enter_on_a_listed_record_opens_it) {
+  open_through_menu(copy_to_folder(example_club_file()));
+  window.findChild<QComboBox*>("avg_attribute_var")->setCurrentIndex(1);
+  struct listing {
+    const char* button;
+    const char* list;
+    Qt::Key key;
+  };
+  const listing listings[] = {
+      {"view_staff_bt", "analysis_list_box", Qt::Key_Return},
+      {"BitBtn1", "analysis_list_box", Qt::Key_Enter},
+      {"select_all_staff_btn", "avgs_staff_evaluated_list_box", Qt::Key_Return},
+  };
+  for (const listing& at : listings) {
+    SCOPED_TRACE(at.button);
+    window.main_page_control->set_active_page_index(
+        window.main_page_control->indexOf(window.analysis_tab));
+    click(at.button);
+    auto* list = window.findChild<QListWidget*>(at.list);
+    ASSERT_GT(list->count(), 1);
+    list->setFocus(Qt::TabFocusReason);
+    list->setCurrentRow(list->count() - 1);
+    const auto* chosen = entry_object<const qor_staff>(list, list->count() - 1);
+    ASSERT_NE(chosen, editor().current_staff);
+    QTest::keyClick(list, at.key, at.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    EXPECT_EQ(editor().current_staff, chosen);
+    EXPECT_EQ(window.main_page_control->currentWidget(), window.staff_tab);
+  }
 }
 
 // The example club's squad ranges come from the shipped club list: they must spread its players

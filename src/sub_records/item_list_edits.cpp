@@ -103,6 +103,15 @@ void set_entry_count(form_controls& form, const item_list_place& place, int coun
     label->setText(QString::fromStdString(item_count_text(count)));
 }
 
+// The delete button hides once the item shown is no new one; the focus it holds would pass on
+// to the next control of the window (the sort box at its foot, after the last list), so it goes
+// back to the item's list first.
+void keep_focus_in_list(form_controls& form, const item_list_place& place, QWidget* list) {
+  QWidget* button = place.delete_button != nullptr ? form.find(place.delete_button) : nullptr;
+  if (button != nullptr && button->hasFocus())
+    list->setFocus(Qt::OtherFocusReason);
+}
+
 // ---- list box kinds ----
 
 template <item_kind Kind>
@@ -137,6 +146,7 @@ void delete_list_box_item(form_controls& form) {
   auto* item = entry_object<item_record<Kind>>(list, index);
   if (item == nullptr || is_stored<Kind>(item))
     return;
+  keep_focus_in_list(form, place, list);
   // The entry goes first, then the selection moves to the entry in its place (or the one
   // before, after the last) or is forgotten; only then is the item freed.
   delete list->takeItem(index);
@@ -236,6 +246,7 @@ void delete_grid_item(form_controls& form) {
   // The answer may have come after the store changed under the question.
   if (item_in_row<Kind>(form, grid, row) != item || is_stored<Kind>(item))
     return;
+  keep_focus_in_list(form, place, grid);
   // The row (and the history's line) goes first, then the selection moves to the item that
   // moved into the row, or the one before when the last row went, or is forgotten; only then
   // is the item freed.

@@ -1,10 +1,12 @@
 // The Delete and Insert keys of the item lists and grids in the window, where Edit > Delete has
 // Del as its shortcut: the keys reach the list with the focus, and the shortcut keeps working in
 // the edits.
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QTest>
 #include <set>
 
@@ -80,6 +82,30 @@ TEST_F(item_list_keys, delete_deletes_a_new_item_and_leaves_an_exported_one_in_e
       EXPECT_TRUE(environment.dialogs.all_as_scripted());
     });
   }
+}
+
+// The delete button of a new item hides once the item is gone; the focus it had goes back to the
+// item's list in every list and grid, not on to the sort box at the foot of the window.
+TEST_F(item_list_keys, the_delete_button_leaves_the_focus_in_its_list) {
+  for (const item_list_place& place : item_list_places()) {
+    item_panel_views::visit_kind(place.kind, [&](auto shown_kind) {
+      constexpr item_kind Kind = decltype(shown_kind)::value;
+      SCOPED_TRACE(place.list);
+      // A grid without items takes no focus: a staff member with one of its items.
+      select_staff(item_owner_id(*items_of<Kind>().front()));
+      QWidget* list = window.controls().find(place.list);
+      focus_on(place.list);
+      press(Qt::Key_Insert);
+      auto* button = window.controls().get<QAbstractButton>(place.delete_button);
+      ASSERT_TRUE(button != nullptr && button->isVisible());
+      if (qobject_cast<QTableWidget*>(list) != nullptr)  // a grid asks first
+        environment.dialogs.queue_answer(dialog_answer::ok);
+      QTest::mouseClick(button, Qt::LeftButton);
+      EXPECT_FALSE(button->isVisible());
+      EXPECT_EQ(QApplication::focusWidget(), list);
+    });
+  }
+  EXPECT_TRUE(environment.dialogs.all_as_scripted());
 }
 
 // Outside the lists Del is still Edit > Delete's: it takes the character after the caret, and a

@@ -27,6 +27,7 @@
 #include "platform/string_grid.h"
 #include "platform/win1252.h"
 #include "record_form/control_binding.h"
+#include "record_form/figure_start_at_rest.h"
 #include "record_form/form_controls.h"
 #include "record_form/record_pages.h"
 
@@ -162,6 +163,7 @@ QWidget* make_edit(const control_spec& row, const form_formats& formats) {
     edit->setInputMask(date_input_mask(formats));
   if ((row.flags & flag_money) != 0) {
     edit->setMaxLength(money_max_length + 2 * 3);  // digits and the separators shown at rest
+    show_figure_start_at_rest(edit);
   } else if (row.binding.field.type == value_type::text && row.binding.field.capacity > 1) {
     edit->setMaxLength(row.binding.field.capacity - 1);
   }

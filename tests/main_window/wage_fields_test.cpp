@@ -87,6 +87,32 @@ INSTANTIATE_TEST_SUITE_P(both_triplets, wage_fields, testing::ValuesIn(triplets)
                            return std::string(info.param.weekly);
                          });
 
+// A yearly wage wider than its edit shows its leading digits, which tell its size, whenever the
+// user is not in it: as a record is shown, and after the user leaves it with the cursor at its
+// end. The largest weekly wage a file holds makes a year of twelve digits (103,079,215,056 for a
+// future transfer).
+TEST_P(wage_fields, a_long_yearly_wage_shows_its_start) {
+  const wage_triplet_case& triplet = GetParam();
+  data_set data;
+  ASSERT_TRUE(reload_file(fixture_file("every_section.staff"), data));
+  for (auto& staff : data.records.staff_list) {
+    staff->StaffEstimatedWageText = "2147483647";
+    staff->StaffEstimatedWage = 2147483647;
+    staff->StaffFutureTransferEstimatedWageText = "2147483647";
+    staff->StaffFutureTransferEstimatedWage = 2147483647;
+  }
+  open_through_menu(write_as_saved(data, "Wages.staff"));
+  QLineEdit* year = edit(triplet.yearly);
+  ASSERT_EQ(shown(triplet.yearly).size(), 15u) << shown(triplet.yearly);
+  EXPECT_EQ(year->cursorPosition(), 0);
+
+  focus_on(triplet.yearly);
+  QTest::keyClick(year, Qt::Key_End);
+  QTest::keyClick(year, Qt::Key_Tab);
+  ASSERT_NE(QApplication::focusWidget(), year);
+  EXPECT_EQ(year->cursorPosition(), 0);
+}
+
 // The six wage edits, each with its triplet.
 struct wage_edit_case {
   const char* name;

@@ -79,12 +79,3 @@ void set_control_cursor(QWidget* control, tcursor cursor) {
 tcursor control_cursor(const QWidget* control) {
   return control_cursors().get(control);
 }
-
-void set_screen_cursor(tcursor cursor) {
-  while (QApplication::overrideCursor())
-    QApplication::restoreOverrideCursor();
-  if (cursor == crHourGlass)
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-  if (cursor == crHandPoint)
-    QApplication::setOverrideCursor(Qt::PointingHandCursor);
-}

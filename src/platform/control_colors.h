@@ -44,5 +44,3 @@ enum tcursor : int { crDefault = 0, crHourGlass = -11, crHandPoint = -21 };
 
 void set_control_cursor(QWidget* control, tcursor cursor);
 tcursor control_cursor(const QWidget* control);
-// The cursor over the whole application: crHourGlass while busy, crDefault afterwards.
-void set_screen_cursor(tcursor cursor);

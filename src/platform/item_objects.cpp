@@ -23,25 +23,9 @@ int add_list_entry(QListWidget* list, const QString& text, const void* object) {
   return list->row(item);
 }
 
-void set_entry_object(QListWidget* list, int index, const void* object) {
-  if (QListWidgetItem* item = list->item(index))
-    item->setData(object_role, to_variant(object));
-}
-
 void* entry_object_raw(const QListWidget* list, int index) {
   const QListWidgetItem* item = list->item(index);
   return item ? from_variant(item->data(object_role)) : nullptr;
-}
-
-int add_combo_item(QComboBox* combo, const QString& text, const void* object) {
-  combo->addItem(text, to_variant(object));
-  return combo->count() - 1;
-}
-
-void* combo_object_raw(const QComboBox* combo, int index) {
-  if (index < 0 || index >= combo->count())
-    return nullptr;
-  return from_variant(combo->itemData(index));
 }
 
 void set_row_object(QTableWidget* grid, int row, const void* object) {

@@ -40,23 +40,14 @@ TEST(control_tag, a_control_in_a_destroyed_controls_place_starts_unset) {
   second->~QLabel();
 }
 
-TEST(item_objects, list_entries_combo_items_and_grid_rows_carry_their_objects) {
+TEST(item_objects, list_entries_and_grid_rows_carry_their_objects) {
   record first{1}, second{2};
   QListWidget list;
   EXPECT_EQ(add_list_entry(&list, "first", &first), 0);
   EXPECT_EQ(add_list_entry(&list, "second", &second), 1);
   EXPECT_EQ(entry_object<record>(&list, 1), &second);
-  set_entry_object(&list, 1, &first);
-  EXPECT_EQ(entry_object<record>(&list, 1), &first);
   EXPECT_EQ(entry_object<record>(&list, 2), nullptr);
   EXPECT_EQ(entry_object<record>(&list, -1), nullptr);
-
-  QComboBox combo;
-  combo.addItem("plain");
-  add_combo_item(&combo, "carried", &second);
-  EXPECT_EQ(combo_object<record>(&combo, 0), nullptr);
-  EXPECT_EQ(combo_object<record>(&combo, 1), &second);
-  EXPECT_EQ(combo_object<record>(&combo, 5), nullptr);
 
   QTableWidget grid(3, 2);
   set_row_object(&grid, 2, &first);  // creates the missing cell (0, 2)
@@ -135,21 +126,11 @@ TEST(control_cursor, switches_between_hand_point_and_default) {
   EXPECT_EQ(label->cursor().shape(), Qt::ArrowCursor);
 }
 
-TEST(screen_cursor, hour_glass_while_busy_and_nothing_left_afterwards) {
-  set_screen_cursor(crHourGlass);
-  ASSERT_NE(QApplication::overrideCursor(), nullptr);
-  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-  set_screen_cursor(crHourGlass);  // twice busy still needs one reset only
-  set_screen_cursor(crDefault);
-  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-}
-
 TEST(combo_helpers, dropped_width_sets_the_least_width_of_the_list) {
   QComboBox combo;
   combo.addItems({"Stockholm", "Sankt Petersburg"});
   set_dropped_width(&combo, 640);
-  EXPECT_EQ(dropped_width(&combo), 640);
-  EXPECT_GE(combo.view()->minimumWidth(), 640);
+  EXPECT_EQ(combo.view()->minimumWidth(), 640);
 }
 
 TEST(combo_helpers, light_size_policy_does_not_measure_the_items) {
@@ -161,7 +142,7 @@ TEST(combo_helpers, light_size_policy_does_not_measure_the_items) {
 
 TEST(combo_helpers, combos_sharing_a_model_keep_their_own_selection) {
   QObject owner;
-  QStringListModel* model = make_shared_list_model({"Not set; 0", "Spain; 5", "Sweden; 7"}, &owner);
+  QStringListModel* model = new QStringListModel({"Not set; 0", "Spain; 5", "Sweden; 7"}, &owner);
   QComboBox first, second;
   share_list_model(&first, model);
   share_list_model(&second, model);
@@ -177,7 +158,7 @@ TEST(combo_helpers, combos_sharing_a_model_keep_their_own_selection) {
 
 TEST(combo_helpers, a_shared_model_outlives_a_combo_that_used_it) {
   QObject owner;
-  QStringListModel* model = make_shared_list_model({"a", "b"}, &owner);
+  QStringListModel* model = new QStringListModel({"a", "b"}, &owner);
   {
     QComboBox short_lived;
     share_list_model(&short_lived, model);

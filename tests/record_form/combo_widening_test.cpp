@@ -5,7 +5,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 
-#include "platform/combo_helpers.h"
+#include <QAbstractItemView>
 #include "record_form/form_controls.h"
 
 namespace {
@@ -44,17 +44,17 @@ class combo_widening : public testing::Test {
 
 TEST_F(combo_widening, the_list_reaches_the_windows_right_edge) {
   increase_combo_width(widened);
-  EXPECT_EQ(dropped_width(widened), 800 - 100 - 50);
+  EXPECT_EQ(widened->view()->minimumWidth(), 800 - 100 - 50);
   // The width follows the window at each drop-down.
   window.resize(1000, 600);
   press_a_key(widened);
-  EXPECT_EQ(dropped_width(widened), 1000 - 100 - 50);
+  EXPECT_EQ(widened->view()->minimumWidth(), 1000 - 100 - 50);
 }
 
 TEST_F(combo_widening, only_the_long_list_combos_are_widened) {
-  const int before = dropped_width(other);
+  const int before = other->view()->minimumWidth();
   press_a_key(other);
-  EXPECT_EQ(dropped_width(other), before);
+  EXPECT_EQ(other->view()->minimumWidth(), before);
 }
 
 }  // namespace

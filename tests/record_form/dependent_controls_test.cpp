@@ -8,8 +8,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <QAbstractItemView>
 #include "field_rules_fixture.h"
-#include "platform/combo_helpers.h"
 #include "record_form/classification_rules.h"
 #include "record_form/dependent_controls.h"
 #include "records/item_records.h"
@@ -392,7 +392,8 @@ TEST_F(region_form, each_region_list_opens_out_to_the_windows_right_edge) {
     ASSERT_NE(combo, nullptr);
     QKeyEvent key(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
     QApplication::sendEvent(combo, &key);
-    EXPECT_EQ(dropped_width(combo), window.width() - combo->mapTo(&window, QPoint(0, 0)).x());
+    EXPECT_EQ(combo->view()->minimumWidth(),
+              window.width() - combo->mapTo(&window, QPoint(0, 0)).x());
   }
 }
 

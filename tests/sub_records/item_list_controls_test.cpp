@@ -1,5 +1,6 @@
 // The item lists' copy buttons, the grids' double click, Enter key and pointer.
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <string>
 
@@ -38,7 +39,7 @@ TEST_F(item_list_controls, copy_buttons_put_their_list_on_the_clipboard) {
   show_items();
   set_clipboard_text("before");
   press("copy_staff_languages_btn");
-  EXPECT_EQ(clipboard_text(), "before");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
 
   give_every_kind_two_items();
   show_items();
@@ -71,7 +72,7 @@ TEST_F(item_list_controls, copy_buttons_put_their_list_on_the_clipboard) {
         expected += list->item(index)->text() + "\r\n";
     }
     press(place.copy_button);
-    EXPECT_EQ(clipboard_text(), expected) << place.copy_button;
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), expected) << place.copy_button;
   }
   EXPECT_EQ(buttons, 8);
 }

@@ -15,13 +15,7 @@
 
 namespace {
 
-// The state a control was left in when its value could not be shown; unset while it shows one.
-control_values<QVariant>& unshown_states() {
-  static auto* const values = new control_values<QVariant>(QVariant());
-  return *values;
-}
-
-constexpr const char* watched_property = "unshown_watched";
+constexpr const char* watched_property = "standing_value_watched";
 
 QVariant current_state(const QWidget* control) {
   if (const auto* combo = qobject_cast<const QComboBox*>(control))
@@ -39,26 +33,26 @@ struct filled_text {
   const void* record = nullptr;
 };
 
-// None once the edit's text has changed to another.
-control_values<std::optional<filled_text>>& filled_texts() {
-  static auto* const values = new control_values<std::optional<filled_text>>(std::nullopt);
+// What a control says about the stored value of the field it was filled from: the one record of
+// "the stored value stands until the user changes this control". A stand-in is the state a fill
+// left when it could not show the value; a filled text is an edit's form of the value it showed;
+// the user's change since the last fill is what an item panel's leaving asks about.
+struct standing_value {
+  QVariant stand_in;
+  std::optional<filled_text> filled;
+  bool user_changed = false;
+};
+
+control_values<standing_value>& standing_values() {
+  static auto* const values = new control_values<standing_value>(standing_value{});
   return *values;
 }
 
-// Set when the user changes a watched control, cleared by every fill of it.
-control_values<bool>& user_changes() {
-  static auto* const values = new control_values<bool>(false);
-  return *values;
-}
-
-control_values<bool>& controls_watched_for_user_changes() {
-  static auto* const values = new control_values<bool>(false);
-  return *values;
-}
-
-control_values<bool>& edits_watched_for_changes() {
-  static auto* const values = new control_values<bool>(false);
-  return *values;
+template <class Change>
+void update_standing(QWidget* control, Change change) {
+  standing_value value = standing_values().get(control);
+  change(value);
+  standing_values().set(control, std::move(value));
 }
 
 QString without_thousands_separators(QString text) {
@@ -72,20 +66,6 @@ QString without_thousands_separators(QString text) {
 // grouped at rest) is no other value.
 bool same_value_text(const QString& a, const QString& b) {
   return a == b || without_thousands_separators(a) == without_thousands_separators(b);
-}
-
-// Any typing of the user's, and any change of the program's to another value, ends the mark.
-void forget_filled_text_on_change(QLineEdit* edit) {
-  if (edits_watched_for_changes().get(edit))
-    return;
-  edits_watched_for_changes().set(edit, true);
-  QObject::connect(edit, &QLineEdit::textEdited, edit,
-                   [edit] { filled_texts().set(edit, std::nullopt); });
-  QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
-    const std::optional<filled_text> filled = filled_texts().get(edit);
-    if (filled && !same_value_text(filled->text, text))
-      filled_texts().set(edit, std::nullopt);
-  });
 }
 
 // The Windows-1252 capitals and their small letters: A-Z, the Latin-1 capitals from 0xC0 to 0xDE
@@ -105,22 +85,41 @@ unsigned char lower_case_letter(unsigned char c) {
   }
 }
 
-// The user's own change to another state ends the stand-in for good: the control holds the
-// user's value from then on, even when the user goes back to what the stand-in showed.
-void forget_stand_in_on_user_change(QWidget* control) {
+// The user's change of the control (typing, a choice, a click) ends its stand-in, unless it
+// went back to the stand-in's state, and its filled text, and counts as a change of the user's;
+// the program's change of an edit's text to another value ends the filled text too. Connected
+// once per control, at its first mark.
+void watch(QWidget* control) {
   if (control->property(watched_property).toBool())
     return;
   control->setProperty(watched_property, true);
-  const auto forget = [control] {
-    if (!shows_unshown_value(control))
-      clear_unshown(control);
+  const auto changed_by_user = [control] {
+    update_standing(control, [control](standing_value& value) {
+      value.user_changed = true;
+      value.filled.reset();
+      if (value.stand_in.isValid() && value.stand_in != current_state(control))
+        value.stand_in = QVariant();
+    });
   };
-  if (auto* combo = qobject_cast<QComboBox*>(control))
-    QObject::connect(combo, &QComboBox::activated, combo, forget);
-  else if (auto* edit = qobject_cast<QLineEdit*>(control))
-    QObject::connect(edit, &QLineEdit::textEdited, edit, forget);
-  else if (auto* box = qobject_cast<QAbstractButton*>(control))
-    QObject::connect(box, &QAbstractButton::clicked, box, forget);
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+    QObject::connect(edit, &QLineEdit::textEdited, edit, changed_by_user);
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
+      const std::optional<filled_text> filled = standing_values().get(edit).filled;
+      if (filled && !same_value_text(filled->text, text))
+        update_standing(edit, [](standing_value& value) { value.filled.reset(); });
+    });
+  } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+    QObject::connect(combo, &QComboBox::activated, combo, changed_by_user);
+    if (QLineEdit* typed = combo->lineEdit())
+      QObject::connect(typed, &QLineEdit::textEdited, combo, changed_by_user);
+  } else if (auto* box = qobject_cast<QAbstractButton*>(control)) {
+    QObject::connect(box, &QAbstractButton::clicked, box, changed_by_user);
+    // A box ticked by the program between fills counts as well, as it always has for the
+    // item panels' boxes.
+    QObject::connect(box, &QAbstractButton::toggled, box, [box] {
+      update_standing(box, [](standing_value& value) { value.user_changed = true; });
+    });
+  }
 }
 
 }  // namespace
@@ -137,67 +136,58 @@ void report_binding_failure(std::string_view message, const QWidget* control) {
 }
 
 void mark_unshown(QWidget* control) {
-  unshown_states().set(control, current_state(control));
-  forget_stand_in_on_user_change(control);
+  watch(control);
+  update_standing(control,
+                  [control](standing_value& value) { value.stand_in = current_state(control); });
 }
 
 void clear_unshown(QWidget* control) {
-  if (unshown_states().get(control).isValid())
-    unshown_states().set(control, QVariant());
+  if (standing_values().get(control).stand_in.isValid())
+    update_standing(control, [](standing_value& value) { value.stand_in = QVariant(); });
 }
 
 bool shows_unshown_value(const QWidget* control) {
-  const QVariant marked = unshown_states().get(control);
-  return marked.isValid() && marked == current_state(control);
+  const QVariant stand_in = standing_values().get(control).stand_in;
+  return stand_in.isValid() && stand_in == current_state(control);
 }
 
 void forget_filled(QLineEdit* edit) {
-  if (filled_texts().get(edit))
-    filled_texts().set(edit, std::nullopt);
+  if (standing_values().get(edit).filled)
+    update_standing(edit, [](standing_value& value) { value.filled.reset(); });
 }
 
 void mark_filled(QLineEdit* edit, const void* record) {
-  forget_filled_text_on_change(edit);
-  filled_texts().set(edit, filled_text{edit->text(), record});
+  watch(edit);
+  update_standing(edit, [edit, record](standing_value& value) {
+    value.filled = filled_text{edit->text(), record};
+  });
 }
 
 bool untouched_since_filled(const QWidget* control, const void* record) {
-  const auto* edit = qobject_cast<const QLineEdit*>(control);
-  if (edit == nullptr)
+  if (qobject_cast<const QLineEdit*>(control) == nullptr)
     return false;
-  const std::optional<filled_text> filled = filled_texts().get(edit);
+  const std::optional<filled_text> filled = standing_values().get(control).filled;
   return filled && (record == nullptr || filled->record == record);
 }
 
 void show_filled_text_again(QLineEdit* edit) {
-  const std::optional<filled_text> filled = filled_texts().get(edit);
+  const std::optional<filled_text> filled = standing_values().get(edit).filled;
   if (filled && edit->text() != filled->text)
     edit->setText(filled->text);
 }
 
 void watch_user_changes(QWidget* control) {
-  if (control == nullptr || controls_watched_for_user_changes().get(control))
-    return;
-  controls_watched_for_user_changes().set(control, true);
-  const auto changed = [control] { user_changes().set(control, true); };
-  if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-    QObject::connect(edit, &QLineEdit::textEdited, edit, changed);
-  } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
-    QObject::connect(combo, &QComboBox::activated, combo, changed);
-    if (QLineEdit* typed = combo->lineEdit())
-      QObject::connect(typed, &QLineEdit::textEdited, combo, changed);
-  } else if (auto* box = qobject_cast<QAbstractButton*>(control)) {
-    QObject::connect(box, &QAbstractButton::toggled, box, changed);
-  }
+  if (control != nullptr)
+    watch(control);
 }
 
 void forget_user_changes(QWidget* control) {
-  if (user_changes().get(control))
-    user_changes().set(control, false);
+  if (standing_values().get(control).user_changed)
+    update_standing(control, [](standing_value& value) { value.user_changed = false; });
 }
 
 bool user_changed_since_filled(const QWidget* control) {
-  return user_changes().get(control);
+  return standing_values().get(control).user_changed;
 }
 
 std::string widget_text(const QString& text) {

@@ -16,6 +16,11 @@ std::string control_name(const QWidget* control);
 // last error and is shown in a plain message box; the caller goes on with the next control.
 void report_binding_failure(std::string_view message, const QWidget* control);
 
+// "The stored value stands until the user changes this control": one record per control holds
+// the three forms of it below (a stand-in, an edit's filled text, the user's change since the
+// fill), and one set of connections per control ends them, so that the combos, the edits and the
+// item panels never disagree about what the user changed.
+//
 // A fill that could not show its field's value leaves the control showing something else (item
 // 0, an empty text, a check box as it was). The control remembers that state, so that a commit can
 // tell "untouched since" from "chosen by the user" and never writes the stand-in back over the real

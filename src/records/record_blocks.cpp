@@ -140,14 +140,6 @@ unzeroed_bytes record_blocks::allocate_unzeroed(std::size_t size, std::size_t al
   return {record, size, fresh_};
 }
 
-std::byte* record_blocks::allocate(std::size_t size, std::size_t alignment) {
-  // A fresh block is zero already; a spare one is zeroed record by record, each just before it
-  // is filled, while it is in the cache.
-  const unzeroed_bytes record = allocate_unzeroed(size, alignment);
-  record.zero_fill();
-  return record.bytes;
-}
-
 void return_spare_blocks() {
   spares().keep({});
 #if defined(__GLIBC__)

@@ -28,10 +28,9 @@ class record_blocks {
   record_blocks& operator=(record_blocks&& other) noexcept;
   ~record_blocks();
 
-  // `size` zero bytes at a multiple of `alignment` (at most 16), valid as long as the blocks;
-  // `size` is far below a block's. Throws std::bad_alloc when the system gives no more memory.
-  std::byte* allocate(std::size_t size, std::size_t alignment);
-  // As allocate, but the bytes are left for the caller to zero_fill before use.
+  // `size` bytes at a multiple of `alignment` (at most 16), valid as long as the blocks, for the
+  // caller to zero_fill before use; `size` is far below a block's. Throws std::bad_alloc when the
+  // system gives no more memory.
   unzeroed_bytes allocate_unzeroed(std::size_t size, std::size_t alignment);
 
  private:

@@ -25,17 +25,8 @@ class system_locale;
 template <class Record>
 using record_vector = std::vector<record_pointer<Record>>;
 
-// A zero-filled record in the blocks, as its constructor would make it: the blocks' bytes are
-// zero already, and records are plain structures that any bytes make.
-template <class Record>
-record_pointer<Record> make_block_record(record_blocks& blocks) {
-  static_assert(std::is_trivially_copyable_v<Record> && std::is_trivially_destructible_v<Record>);
-  std::byte* bytes = blocks.allocate(sizeof(Record), alignof(Record));
-  return record_pointer<Record>(reinterpret_cast<Record*>(bytes),
-                                record_deleter<Record>::for_block_record());
-}
-
-// As make_block_record, but the record is only whole once `bytes` is zero_fill-ed.
+// A record in the blocks, whole once `bytes` is zero_fill-ed: records are plain structures that
+// any bytes make, and zero bytes make what their constructors would.
 template <class Record>
 record_pointer<Record> make_unzeroed_block_record(record_blocks& blocks, unzeroed_bytes& bytes) {
   static_assert(std::is_trivially_copyable_v<Record> && std::is_trivially_destructible_v<Record>);

@@ -10,6 +10,20 @@
 
 namespace {
 
+// Bytes of the blocks made whole, as a load makes each record's before reading into it.
+std::byte* zeroed(record_blocks& blocks, std::size_t size, std::size_t alignment) {
+  const unzeroed_bytes bytes = blocks.allocate_unzeroed(size, alignment);
+  bytes.zero_fill();
+  return bytes.bytes;
+}
+
+void add_block_staff(record_store& records, std::int32_t id) {
+  unzeroed_bytes bytes;
+  records.staff_list.push_back(make_unzeroed_block_record<qor_staff>(records.blocks, bytes));
+  bytes.zero_fill();
+  records.staff_list.back()->StaffID = id;
+}
+
 void delete_staff(record_store& records, std::int32_t id) {
   std::erase_if(records.staff_list, [id](const auto& staff) { return staff->StaffID == id; });
 }
@@ -22,12 +36,12 @@ TEST(RecordBlocks, RecordsAreZeroAlsoInTheBlocksOfAStoreThatWent) {
   {
     record_blocks first;
     for (std::size_t i = 0; i < record_count; ++i) {
-      std::memset(first.allocate(record_size, 4), 0xab, record_size);
+      std::memset(zeroed(first, record_size, 4), 0xab, record_size);
     }
   }  // its blocks serve the next store
   record_blocks second;
   for (std::size_t i = 0; i < record_count; ++i) {
-    const std::byte* record = second.allocate(record_size, 4);
+    const std::byte* record = zeroed(second, record_size, 4);
     ASSERT_TRUE(
         std::all_of(record, record + record_size, [](std::byte b) { return b == std::byte{0}; }))
         << "record " << i;
@@ -44,7 +58,7 @@ TEST(RecordBlocks, RecordsAreAlignedAndApart) {
   const std::byte* previous_end = nullptr;
   for (int round = 0; round < 3; ++round) {
     for (const auto& [size, alignment] : requests) {
-      const std::byte* record = blocks.allocate(size, alignment);
+      const std::byte* record = zeroed(blocks, size, alignment);
       EXPECT_EQ(reinterpret_cast<std::uintptr_t>(record) % alignment, 0u) << size;
       EXPECT_GE(record, previous_end) << size;
       previous_end = record + size;
@@ -57,8 +71,7 @@ TEST(RecordBlocks, RecordsAreAlignedAndApart) {
 TEST(RecordBlocks, StoreDeletesRecordsOfBothKinds) {
   record_store records;
   for (std::int32_t id = 1; id <= 3; ++id) {
-    records.staff_list.push_back(make_block_record<qor_staff>(records.blocks));
-    records.staff_list.back()->StaffID = id;
+    add_block_staff(records, id);
   }
   records.staff_list.push_back(std::make_unique<qor_staff>());
   records.staff_list.back()->StaffID = 4;
@@ -77,8 +90,7 @@ TEST(RecordBlocks, StoreDeletesRecordsOfBothKinds) {
 TEST(RecordBlocksDeathTest, ReadingARecordDeletedFromItsBlockIsReported) {
   record_store records;
   for (std::int32_t id = 1; id <= 2; ++id) {
-    records.staff_list.push_back(make_block_record<qor_staff>(records.blocks));
-    records.staff_list.back()->StaffID = id;
+    add_block_staff(records, id);
   }
   const volatile std::int32_t* deleted_id = &records.staff_list[0]->StaffID;
   const volatile std::int32_t* kept_id = &records.staff_list[1]->StaffID;

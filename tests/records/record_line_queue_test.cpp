@@ -120,7 +120,7 @@ record_blocks used_blocks() {
   {
     record_blocks earlier;
     for (int i = 0; i < 100000; ++i) {
-      std::memset(earlier.allocate(256, 8), 0x5a, 256);
+      std::memset(earlier.allocate_unzeroed(256, 8).bytes, 0x5a, 256);
     }
   }
   return record_blocks();

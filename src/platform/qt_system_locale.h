@@ -17,11 +17,9 @@ class qt_system_locale : public system_locale {
   char decimal_separator() const override { return decimal_separator_; }
   std::string thousands_separator() const override { return thousands_separator_; }
 
-  // The short date format with a four-digit year, e.g. "dd.MM.yyyy" or "M/d/yyyy".
-  const QString& short_date_format() const { return short_date_format_; }
-
  private:
   QLocale locale_;
+  // The short date format with a four-digit year, e.g. "dd.MM.yyyy" or "M/d/yyyy".
   QString short_date_format_;
   char date_separator_;
   char time_separator_;

@@ -21,7 +21,6 @@ class shape : public QWidget {
   figure shape_figure() const { return figure_; }
   tcolor brush_color() const { return brush_color_; }
   brush_style brush() const { return brush_style_; }
-  tcolor pen_color() const { return pen_color_; }
   int pen_width() const { return pen_width_; }
 
  protected:

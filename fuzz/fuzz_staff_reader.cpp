@@ -14,6 +14,7 @@
 #include "records/record_store.h"
 #include "records/staff_reader.h"
 #include "records/staff_writer.h"
+#include "same_records.h"
 
 namespace {
 

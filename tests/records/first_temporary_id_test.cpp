@@ -8,6 +8,7 @@
 
 #include "records/record_store.h"
 #include "records_test_support.h"
+#include "same_records.h"
 
 namespace {
 

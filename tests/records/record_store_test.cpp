@@ -9,6 +9,7 @@
 #include "records/last_error.h"
 #include "records/record_store.h"
 #include "records_test_support.h"
+#include "same_records.h"
 
 namespace {
 

@@ -27,16 +27,6 @@ std::string data_line(std::size_t columns, const std::vector<std::pair<int, std:
   return line;
 }
 
-template <class Record>
-std::vector<std::int32_t> ids_of(const record_vector<Record>& records) {
-  std::vector<std::int32_t> ids;
-  for (const auto& record : records) {
-    if (record)
-      ids.push_back(record_id(*record));
-  }
-  return ids;
-}
-
 }  // namespace
 
 void recording_observer::show_warning(std::string_view text) {
@@ -153,13 +143,4 @@ bool passes_without_privileges(const std::function<bool()>& check) {
   int status = 0;
   return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
          WEXITSTATUS(status) == 0;
-}
-
-std::int32_t first_temporary_id(const record_store& records) {
-  store_ids ids{{ids_of(records.staff_list), ids_of(records.staff_orig_list)}, {}};
-  for_each_item_kind(records, [&](auto kind, const auto& current, const auto& original) {
-    ids.items[static_cast<std::size_t>(decltype(kind)::value)] = {ids_of(current),
-                                                                  ids_of(original)};
-  });
-  return first_temporary_id(ids);
 }

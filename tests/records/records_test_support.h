@@ -83,6 +83,3 @@ void insert_carriage_return_in_first_text(std::string& line, const record_layout
 // Loads with a silent observer; the locale defaults to day-first with '/'.
 bool load_file(const std::filesystem::path& path, data_set& data,
                const system_locale& locale = fake_locale());
-
-// first_temporary_id from the ids of the store's vectors, as a load gathers them.
-std::int32_t first_temporary_id(const record_store& records);

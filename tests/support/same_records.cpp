@@ -1,5 +1,8 @@
 #include "same_records.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "records/item_vectors.h"
 #include "records/record_layout.h"
 
@@ -52,4 +55,27 @@ bool same_records(const record_store& a, const record_store& b) {
            same_vectors(original, vectors::original(other), item_layout(kind));
   });
   return same;
+}
+
+namespace {
+
+template <class Record>
+std::vector<std::int32_t> ids_of(const record_vector<Record>& records) {
+  std::vector<std::int32_t> ids;
+  for (const auto& record : records) {
+    if (record)
+      ids.push_back(record_id(*record));
+  }
+  return ids;
+}
+
+}  // namespace
+
+std::int32_t first_temporary_id(const record_store& records) {
+  store_ids ids{{ids_of(records.staff_list), ids_of(records.staff_orig_list)}, {}};
+  for_each_item_kind(records, [&](auto kind, const auto& current, const auto& original) {
+    ids.items[static_cast<std::size_t>(decltype(kind)::value)] = {ids_of(current),
+                                                                  ids_of(original)};
+  });
+  return first_temporary_id(ids);
 }

@@ -1,11 +1,18 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <limits>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "records/last_error.h"
@@ -465,6 +472,64 @@ TEST_F(StaffWriter, FailedBackupIsAWarningAndTheSaveGoesOn) {
   ASSERT_TRUE(save(folder / "out.staff", data));
   EXPECT_NE(backup_warning.find("Team.staff"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(folder / "out.staff"));
+}
+
+// The descriptors of the copy are found while it waits on a pipe in place of the backup: the
+// pipe's reader lets a first part through and then stops reading until both were looked at.
+TEST_F(StaffWriter, BackupCopyHoldsItsFilesCloseOnExec) {
+  namespace fs = std::filesystem;
+  const fs::path source = folder / "Big.staff";
+  write_text_file(source, std::string(1 << 20, 'x'));  // more than a pipe holds
+  fs::create_directories(backup_folder());
+  const fs::path target = backup_folder() / backup_file_name(source, locale, save_moment);
+  ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0);
+  // Opened first and without waiting, so that the copy's open for writing never blocks.
+  const int reader = ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+
+  std::atomic<bool> copied = false;
+  std::thread copy([&] {
+    backup_staff_file(source, locale, clock);
+    copied = true;
+  });
+  // The copy's descriptor of `path` (not the reader's) and its open flags, once it has one.
+  const auto open_flags = [&](const fs::path& path) -> std::optional<long> {
+    for (const fs::directory_entry& entry : fs::directory_iterator("/proc/self/fd")) {
+      std::error_code error;
+      const std::string name = entry.path().filename().string();
+      if (name == std::to_string(reader) || fs::read_symlink(entry.path(), error) != path)
+        continue;
+      std::ifstream info("/proc/self/fdinfo/" + name);
+      for (std::string line; std::getline(info, line);) {
+        if (line.starts_with("flags:"))
+          return std::stol(line.substr(6), nullptr, 8);
+      }
+    }
+    return std::nullopt;
+  };
+  std::optional<long> source_flags, target_flags;
+  for (int wait = 0; wait < 5000 && !copied && !(source_flags && target_flags); ++wait) {
+    source_flags = open_flags(source);
+    target_flags = open_flags(target);
+    if (!(source_flags && target_flags))
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  // Let the copy end whatever was found.
+  std::array<char, 1 << 16> buffer;
+  for (;;) {
+    const ssize_t got = ::read(reader, buffer.data(), buffer.size());
+    if (got > 0)
+      continue;
+    if (got == 0 && copied)
+      break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  copy.join();
+  ::close(reader);
+
+  ASSERT_TRUE(source_flags && target_flags) << "the copy was not seen holding both files";
+  EXPECT_TRUE(*source_flags & O_CLOEXEC);
+  EXPECT_TRUE(*target_flags & O_CLOEXEC);
 }
 
 TEST(BackupName, StripsOnlyAnExistingExtension) {

@@ -474,8 +474,8 @@ TEST_F(StaffWriter, FailedBackupIsAWarningAndTheSaveGoesOn) {
   EXPECT_TRUE(std::filesystem::exists(folder / "out.staff"));
 }
 
-// The descriptors of the copy are found while it waits on a pipe in place of the backup: the
-// pipe's reader lets a first part through and then stops reading until both were looked at.
+// The descriptors of the copy are looked at while it waits on a pipe in place of the backup: the
+// file is larger than the pipe holds, and the pipe is read only once both were found.
 TEST_F(StaffWriter, BackupCopyHoldsItsFilesCloseOnExec) {
   namespace fs = std::filesystem;
   const fs::path source = folder / "Big.staff";

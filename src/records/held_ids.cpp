@@ -53,7 +53,3 @@ void held_ids::release(std::int32_t id) {
   if (at != ids_.end() && *at == id)
     ids_.erase(at);
 }
-
-bool held_ids::holds(std::int32_t id) const {
-  return std::ranges::binary_search(ids_, id);
-}

@@ -10,23 +10,16 @@
 #include "record_ids.h"
 
 // The ids the records of one kind hold, current and original, from which new ids are handed out.
-// It is read from the ids a load gathered, or from the kind's vectors when it does not describe
-// them, and kept up to date as records come and go: records appended behind the last it saw are
-// added, an id handed out counts as held from then on, and a record erased as the editor tells
-// it frees its id unless another record of the kind holds it. Changes it is not told of are
-// found as far as they show: the vectors are read again when the current vector is shorter than
-// it saw it, the original vector is another, or a sample record holds an id the set lacks.
+// It is read once, from the ids a load gathered or else from the kind's vectors, and from then on
+// follows what it is told: an id handed out counts as held, records appended are added, and a
+// record erased frees its id unless another record of the kind holds it. Every append and erase
+// of the editor reports itself; a data set emptied or replaced starts a fresh set.
 class held_ids {
  public:
+  // Reads the kind's vectors unless the set was read already.
   template <class Vector>
-  void check(const Vector& current, const Vector& original) {
-    if (!read_ || original.data() != original_data_ || original.size() != original_size_ ||
-        current.size() < current_size_) {
-      read(current, original);
-      return;
-    }
-    count_appended(current);
-    if (!samples_held(current) || !samples_held(original))
+  void read_once(const Vector& current, const Vector& original) {
+    if (!read_)
       read(current, original);
   }
 
@@ -61,13 +54,11 @@ class held_ids {
   // gathered: the ids of their records that are not null.
   template <class Vector>
   void read(std::vector<std::int32_t> current_ids, const std::vector<std::int32_t>& original_ids,
-            const Vector& current, const Vector& original) {
+            const Vector& current) {
     current_ids.insert(current_ids.end(), original_ids.begin(), original_ids.end());
     keep(std::move(current_ids));
     read_ = true;
     current_size_ = current.size();
-    original_data_ = original.data();
-    original_size_ = original.size();
   }
 
  private:
@@ -97,30 +88,15 @@ class held_ids {
           ids.push_back(record_id(*(*records)[i]));
       }
     }
-    read(std::move(ids), {}, current, original);
+    read(std::move(ids), {}, current);
   }
 
   // Keeps the ids, however many times and in whatever order they come.
   void keep(const std::vector<std::int32_t>& ids);
 
-  // Whether the first, middle and last records of the vector hold ids of the set: a vector
-  // emptied and filled again in the same storage to the same size is caught here.
-  template <class Vector>
-  bool samples_held(const Vector& records) const {
-    if (records.empty())
-      return true;
-    for (const std::size_t i : {std::size_t{0}, records.size() / 2, records.size() - 1}) {
-      if (records[i] && !holds(record_id(*records[i])))
-        return false;
-    }
-    return true;
-  }
-  bool holds(std::int32_t id) const;
   void release(std::int32_t id);
 
   std::vector<std::int32_t> ids_;  // rising, each once
   bool read_ = false;
-  std::size_t current_size_ = 0;
-  const void* original_data_ = nullptr;
-  std::size_t original_size_ = 0;
+  std::size_t current_size_ = 0;  // of the current vector, as last told
 };

@@ -40,7 +40,7 @@ template <class Record>
 std::int32_t next_id_of_kind(record_store& records, held_ids& held,
                              const record_vector<Record>& current,
                              const record_vector<Record>& original) {
-  held.check(current, original);
+  held.read_once(current, original);
   std::int32_t& counter = records.temporary_id_counter;
   std::optional<std::int32_t> id;
   // From the counter up to the end of the range, then once more from its start, so ids freed
@@ -118,12 +118,12 @@ std::int32_t first_temporary_id(const store_ids& ids) {
 void start_temporary_ids(record_store& records, store_ids ids) {
   records.temporary_id_counter = first_temporary_id(ids);
   records.indexes.staff_ids.read(std::move(ids.staff.current), std::move(ids.staff.original),
-                                 records.staff_list, records.staff_orig_list);
-  for_each_item_kind(records, [&](auto kind, const auto& current, const auto& original) {
+                                 records.staff_list);
+  for_each_item_kind(records, [&](auto kind, const auto& current, const auto&) {
     const auto index = static_cast<std::size_t>(decltype(kind)::value);
     kind_ids& gathered = ids.items[index];
     records.indexes.item_ids[index].read(std::move(gathered.current), std::move(gathered.original),
-                                         current, original);
+                                         current);
   });
 }
 

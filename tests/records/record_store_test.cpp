@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -112,33 +113,37 @@ TEST(NextTemporaryId, PastAFullRangeHandsOutTheLowestIdAboveItThatTheKindLacks) 
   EXPECT_EQ(next_temporary_id(records, staff_kind), 50001);
 }
 
-// Between two adds records come and go: records are appended, a new record is deleted, vectors
-// are filled again.
-TEST(NextTemporaryId, FollowsTheRecordsOfItsKindBetweenAdds) {
-  record_store records;
-  add(records.staff_job_orig_list, 50003);
+// Between two adds the editor appends and erases records and says so: an id appended is held,
+// an id erased is free again unless another record of the kind still holds it.
+TEST(NextTemporaryId, FollowsTheRecordsItIsToldOfBetweenAdds) {
+  record_vector<qor_staff_job>& jobs = store().staff_job_list;
+  add(store().staff_job_orig_list, 50003);
   for (std::int32_t id = 50020; id < 50025; ++id)
-    add(records.staff_job_list, id);
-  records.temporary_id_counter = 50001;
-  EXPECT_EQ(next_temporary_id(records, item_kind::job), 50001);
-  add(records.staff_job_list, 50002);  // appended without asking for an id
-  add(records.staff_job_list, 50001);
-  EXPECT_EQ(next_temporary_id(records, item_kind::job), 50004);  // the add was given up
+    add(jobs, id);
+  store().temporary_id_counter = 50001;
+  EXPECT_EQ(next_temporary_id(item_kind::job), 50001);
+  for (const std::int32_t id : {50002, 50001}) {  // the second given up, the first its own id
+    add(jobs, id);
+    note_item_appended(jobs);
+  }
+  EXPECT_EQ(next_temporary_id(item_kind::job), 50004);
 
-  std::erase_if(records.staff_job_list, [](const auto& job) { return job->StaffJobID == 50001; });
-  records.temporary_id_counter = 50000;
-  EXPECT_EQ(next_temporary_id(records, item_kind::job), 50000);
-  EXPECT_EQ(next_temporary_id(records, item_kind::job), 50001);  // free again
-
-  // Emptied and filled to the same size in the same storage, with other ids.
-  records.staff_job_list.clear();
-  for (std::int32_t id = 50010; id < 50016; ++id)
-    add(records.staff_job_list, id);
-  records.temporary_id_counter = 50010;
-  EXPECT_EQ(next_temporary_id(records, item_kind::job), 50016);
-  records.staff_job_orig_list.clear();
-  add(records.staff_job_orig_list, 50017);
-  EXPECT_EQ(next_temporary_id(records, item_kind::job), 50018);
+  const auto erase = [&](std::int32_t id) {
+    const auto at =
+        std::ranges::find_if(jobs, [id](const auto& job) { return job->StaffJobID == id; });
+    const auto position = static_cast<std::uint32_t>(at - jobs.begin());
+    jobs.erase(at);
+    note_item_erased(jobs, position, 0, id);
+  };
+  add(jobs, 50003);  // a current record holding its original's id
+  note_item_appended(jobs);
+  for (const std::int32_t id : {50001, 50003})
+    erase(id);
+  store().temporary_id_counter = 50000;
+  EXPECT_EQ(next_temporary_id(item_kind::job), 50000);
+  EXPECT_EQ(next_temporary_id(item_kind::job), 50001);  // free again
+  EXPECT_EQ(next_temporary_id(item_kind::job), 50005);  // 50003 still held by the original
+  delete_all_records(store());
 }
 
 // Add, Del, Add of an item in the current data set, as the editor does them: the id of the item
@@ -186,7 +191,7 @@ TEST(HeldIds, TheLowestFreeIdFromAnyStart) {
   for (const std::int32_t id : {10, 9, -2})  // out of order, one shared with the current
     add(original, id);
   held_ids held;
-  held.check(current, original);
+  held.read_once(current, original);
   const std::pair<std::int32_t, std::optional<std::int32_t>> cases[] = {{-3, -1},
                                                                         {0, 0},
                                                                         {7, 11},

@@ -37,9 +37,14 @@ bool Tfrm_main::write_whole_store(const QString& path) {
   // The backup is taken before the file is written, so its trouble is told first.
   if (!backup_warning.empty())
     show_warning(backup_warning);
-  if (!written)
+  if (!written) {
     show_error(get_last_error());
-  return written;
+    return false;
+  }
+  // Whatever the caller does next (File > Open's dialog may still be cancelled), the file on
+  // disk now holds every edit.
+  editor().forget_changes();
+  return true;
 }
 
 bool Tfrm_main::save_to_open_file() {
@@ -55,7 +60,6 @@ void Tfrm_main::menu_saveClick() {
     return;
   if (!save_to_open_file())
     return;
-  editor().forget_changes();
   show_information(written_message);
 }
 
@@ -94,6 +98,5 @@ void Tfrm_main::menu_save_asClick() {
     return;
   if (!save_under_chosen_name())
     return;
-  editor().forget_changes();
   show_information(written_message);
 }

@@ -188,7 +188,8 @@ class Tfrm_main : public QMainWindow {
   // leave checks, then the commit and the entry's new label. False when the user stays.
   bool leave_current_staff();
   // Writes the whole store to `path` for Save and Save as: a failure shows the last error, a
-  // failed backup copy shows its warning. True when the file was written.
+  // failed backup copy shows its warning. True when the file was written; the edits are then no
+  // longer marked unsaved.
   bool write_whole_store(const QString& path);
   // Writes the whole store to the open file for Save and the saves that Close and File > Open
   // offer; a file named like a save's temporary file is saved under a name the user chooses

@@ -226,18 +226,24 @@ TEST_F(open_file, unsaved_changes_are_asked_about_first) {
   EXPECT_TRUE(editor().data_modified);
   EXPECT_EQ(editor().current_staff->StaffFirstName, "Annika");
 
-  // Yes writes the file even when the file dialog is then cancelled; the flag stays set.
+  // Yes writes the file even when the file dialog is then cancelled, and the edits written are
+  // no longer unsaved: Close only asks whether to quit.
   environment.dialogs.clear();
   environment.dialogs.queue_answer(dialog_answer::yes);
   environment.dialogs.queue_path(QString());
   window.menu_open->trigger();
   EXPECT_TRUE(environment.dialogs.all_as_scripted());
   EXPECT_NE(read_file_bytes(first), first_bytes);
-  EXPECT_TRUE(editor().data_modified);
+  EXPECT_FALSE(editor().unsaved_changes());
+  environment.dialogs.clear();
+  environment.dialogs.queue_answer(dialog_answer::cancel);
+  EXPECT_FALSE(window.close());
+  EXPECT_EQ(environment.dialogs.shown_texts(), std::vector<QString>{"Do you really want to quit?"});
 
   // No drops the changes once the new file is read.
   environment.dialogs.clear();
   const std::string written = read_file_bytes(first);
+  edit("staff_first_name")->setText("Berit");
   environment.dialogs.queue_answer(dialog_answer::no);
   open_through_menu(second);
   EXPECT_TRUE(environment.dialogs.all_as_scripted());

@@ -82,6 +82,7 @@ TEST_F(main_window_close, yes_saves_to_the_file_being_edited_and_closes) {
   EXPECT_TRUE(fs::exists(target));
   EXPECT_EQ(environment.dialogs.shown_texts(),
             std::vector<QString>{"Do you want to save changes?"});
+  EXPECT_FALSE(editor().unsaved_changes());
 }
 
 TEST_F(main_window_close, a_backup_that_cannot_be_taken_is_reported_and_the_save_goes_on) {

@@ -168,6 +168,24 @@ TEST_F(unstamped_item_edit_steps, yes_to_file_open_saves_the_unstamped_edit) {
   save_by_answering_yes(leaving::open);
 }
 
+// Yes to File > Open's question saves the unstamped edit even when the file dialog is then
+// cancelled: the mark goes with the save, and Close only asks whether to quit.
+TEST_F(unstamped_item_edit_steps, yes_to_file_open_clears_the_mark_though_no_file_is_chosen) {
+  const fs::path path = copy_to_folder(example_club_file());
+  open_through_menu(path);
+  change(unstamped_fields[3]);
+  ASSERT_TRUE(editor().unsaved_changes());
+  environment.dialogs.clear();
+  environment.dialogs.queue_answer(dialog_answer::yes);
+  environment.dialogs.queue_path(QString());
+  window.menu_open->trigger();
+  EXPECT_EQ(environment.dialogs.shown_texts().front(), save_question);
+  EXPECT_TRUE(environment.dialogs.all_as_scripted());
+  EXPECT_FALSE(editor().unsaved_changes());
+  leave(leaving::close, dialog_answer::cancel, path);
+  EXPECT_EQ(environment.dialogs.shown_texts(), std::vector<QString>{"Do you really want to quit?"});
+}
+
 // A save clears the mark as it clears data_modified: Close then only asks whether to quit.
 TEST_F(unstamped_item_edit_steps, a_save_clears_the_unsaved_mark) {
   const fs::path path = copy_to_folder(example_club_file());

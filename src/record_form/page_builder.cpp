@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSizePolicy>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -231,6 +232,11 @@ QWidget* make_named_control(const control_spec& row, form_controls& controls,
     control->setFixedHeight(row.height);
   if (const auto* view = qobject_cast<QAbstractItemView*>(control))
     control->setMinimumHeight(list_minimum_height(*view));
+  if ((row.flags & flag_keeps_place) != 0) {
+    QSizePolicy policy = control->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    control->setSizePolicy(policy);
+  }
   if (row.binding.field.bound())
     set_control_tag(control, text_value_tag);
   return control;

@@ -101,6 +101,9 @@ enum control_flag : std::uint8_t {
   // A bar the program sizes as it runs: the layout keeps `width` pixels for it, the bar at their
   // left, so its columns stay where they are whatever it shows.
   flag_track = 32,
+  // Shown and hidden as the program runs (a Del button that comes with a new item): its place
+  // is kept while it is hidden, so that no control around it moves under the user's mouse.
+  flag_keeps_place = 64,
 };
 
 struct control_spec {

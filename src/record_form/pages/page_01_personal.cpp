@@ -1,4 +1,5 @@
 #include "record_form/pages/page_specs.h"
+#include "record_form/pages/row_makers.h"
 
 #include "records/item_records.h"
 #include "records/staff_record.h"
@@ -621,10 +622,7 @@ constexpr control_spec controls[] = {
      .kind = control_kind::button,
      .container = "personal_languages_group",
      .caption = "Copy Table"},
-    {.name = "del_language_btn",
-     .kind = control_kind::button,
-     .container = "personal_languages_group",
-     .caption = "Del"},
+    item_delete_button("del_language_btn", "personal_languages_group"),
     {.name = "staff_language_language",
      .kind = control_kind::combo,
      .container = "edit_staff_language_panel",
@@ -659,10 +657,7 @@ constexpr control_spec controls[] = {
      .kind = control_kind::button,
      .container = "personal_jobs_group",
      .caption = "Add"},
-    {.name = "delete_job_btn",
-     .kind = control_kind::button,
-     .container = "personal_jobs_group",
-     .caption = "Del"},
+    item_delete_button("delete_job_btn", "personal_jobs_group"),
     {.name = "staff_job_job",
      .kind = control_kind::combo,
      .container = "edit_staff_job_panel",

@@ -1,4 +1,5 @@
 #include "record_form/pages/page_specs.h"
+#include "record_form/pages/row_makers.h"
 
 #include "records/item_records.h"
 #include "records/staff_record.h"
@@ -417,10 +418,7 @@ constexpr control_spec controls[] = {
      .kind = control_kind::button,
      .container = "club_contract_clauses_group",
      .caption = "Add"},
-    {.name = "delete_contract_clauses_btn",
-     .kind = control_kind::button,
-     .container = "club_contract_clauses_group",
-     .caption = "Del"},
+    item_delete_button("delete_contract_clauses_btn", "club_contract_clauses_group"),
     {.name = "delete_all_contract_clauses_btn",
      .kind = control_kind::button,
      .container = "club_contract_clauses_group",

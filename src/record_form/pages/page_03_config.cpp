@@ -1,4 +1,5 @@
 #include "record_form/pages/page_specs.h"
+#include "record_form/pages/row_makers.h"
 
 #include "records/item_records.h"
 #include "records/staff_record.h"
@@ -318,10 +319,7 @@ constexpr control_spec controls[] = {
      .kind = control_kind::button,
      .container = "config_injury_group",
      .caption = "Add"},
-    {.name = "delete_injury_btn",
-     .kind = control_kind::button,
-     .container = "config_injury_group",
-     .caption = "Del"},
+    item_delete_button("delete_injury_btn", "config_injury_group"),
     {.name = "staff_injury_injury",
      .kind = control_kind::combo,
      .container = "edit_staff_injury_panel",
@@ -398,10 +396,7 @@ constexpr control_spec controls[] = {
      .kind = control_kind::button,
      .container = "config_days_at_club_nation_group",
      .caption = "Add"},
-    {.name = "delete_days_at_club_nation_btn",
-     .kind = control_kind::button,
-     .container = "config_days_at_club_nation_group",
-     .caption = "Del"},
+    item_delete_button("delete_days_at_club_nation_btn", "config_days_at_club_nation_group"),
     {.name = "staff_days_at_club_nation_type",
      .kind = control_kind::combo,
      .container = "edit_staff_days_at_club_nation_panel",
@@ -466,10 +461,7 @@ constexpr control_spec controls[] = {
      .kind = control_kind::button,
      .container = "config_retirement_group",
      .caption = "Add"},
-    {.name = "delete_retirement_btn",
-     .kind = control_kind::button,
-     .container = "config_retirement_group",
-     .caption = "Del"},
+    item_delete_button("delete_retirement_btn", "config_retirement_group"),
     {.name = "staff_retirement_type",
      .kind = control_kind::combo,
      .container = "edit_staff_retirement_panel",
@@ -502,10 +494,7 @@ constexpr control_spec controls[] = {
      .kind = control_kind::button,
      .container = "config_unavailability_group",
      .caption = "Add"},
-    {.name = "delete_unavailability_btn",
-     .kind = control_kind::button,
-     .container = "config_unavailability_group",
-     .caption = "Del"},
+    item_delete_button("delete_unavailability_btn", "config_unavailability_group"),
     {.name = "staff_unavailability_type",
      .kind = control_kind::combo,
      .container = "edit_staff_unavailability_panel",

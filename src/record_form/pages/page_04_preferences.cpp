@@ -1,4 +1,5 @@
 #include "record_form/pages/page_specs.h"
+#include "record_form/pages/row_makers.h"
 
 #include "records/item_records.h"
 
@@ -52,10 +53,7 @@ constexpr control_spec controls[] = {
      .kind = control_kind::button,
      .container = "prefs_favourite_staff_group",
      .caption = "Copy Table"},
-    {.name = "del_favourite_staff_btn",
-     .kind = control_kind::button,
-     .container = "prefs_favourite_staff_group",
-     .caption = "Del"},
+    item_delete_button("del_favourite_staff_btn", "prefs_favourite_staff_group"),
     {.name = "staff_favourite_staff_staff",
      .kind = control_kind::edit,
      .container = "edit_staff_favourite_staff_panel",
@@ -118,10 +116,7 @@ constexpr control_spec controls[] = {
      .kind = control_kind::button,
      .container = "prefs_disliked_staff_group",
      .caption = "Copy Table"},
-    {.name = "del_disliked_staff_btn",
-     .kind = control_kind::button,
-     .container = "prefs_disliked_staff_group",
-     .caption = "Del"},
+    item_delete_button("del_disliked_staff_btn", "prefs_disliked_staff_group"),
     {.name = "staff_disliked_staff_staff",
      .kind = control_kind::edit,
      .container = "edit_staff_disliked_staff_panel",
@@ -176,10 +171,7 @@ constexpr control_spec controls[] = {
      .kind = control_kind::button,
      .container = "prefs_favourite_clubs_group",
      .caption = "Copy Table"},
-    {.name = "del_favourite_club_btn",
-     .kind = control_kind::button,
-     .container = "prefs_favourite_clubs_group",
-     .caption = "Del"},
+    item_delete_button("del_favourite_club_btn", "prefs_favourite_clubs_group"),
     {.name = "staff_favourite_club_club",
      .kind = control_kind::combo,
      .container = "edit_staff_favourite_club_panel",
@@ -238,10 +230,7 @@ constexpr control_spec controls[] = {
      .kind = control_kind::button,
      .container = "prefs_disliked_clubs_group",
      .caption = "Copy Table"},
-    {.name = "del_disliked_club_btn",
-     .kind = control_kind::button,
-     .container = "prefs_disliked_clubs_group",
-     .caption = "Del"},
+    item_delete_button("del_disliked_club_btn", "prefs_disliked_clubs_group"),
     {.name = "staff_disliked_club_club",
      .kind = control_kind::combo,
      .container = "edit_staff_disliked_club_panel",

@@ -1,4 +1,5 @@
 #include "record_form/pages/page_specs.h"
+#include "record_form/pages/row_makers.h"
 
 #include "records/item_records.h"
 
@@ -28,10 +29,7 @@ constexpr control_spec controls[] = {
      .kind = control_kind::button,
      .container = "ppm_group",
      .caption = "Add"},
-    {.name = "del_ppm_btn",
-     .kind = control_kind::button,
-     .container = "ppm_group",
-     .caption = "Del"},
+    item_delete_button("del_ppm_btn", "ppm_group"),
     {.name = "staff_ppm_move",
      .kind = control_kind::combo,
      .container = "edit_staff_ppm_panel",

@@ -1,4 +1,5 @@
 #include "record_form/pages/page_specs.h"
+#include "record_form/pages/row_makers.h"
 
 #include "records/item_records.h"
 
@@ -35,10 +36,7 @@ constexpr control_spec controls[] = {
      .kind = control_kind::list_box,
      .container = "history_group",
      .flags = flag_hidden},
-    {.name = "del_history_btn",
-     .kind = control_kind::button,
-     .container = "history_group",
-     .caption = "Del"},
+    item_delete_button("del_history_btn", "history_group"),
     {.name = "staff_history_year",
      .kind = control_kind::edit,
      .container = "edit_staff_history_panel",

@@ -1,4 +1,5 @@
 #include "record_form/pages/page_specs.h"
+#include "record_form/pages/row_makers.h"
 
 #include "records/item_records.h"
 
@@ -29,10 +30,7 @@ constexpr control_spec controls[] = {
      .kind = control_kind::button,
      .container = "non_player_history_group",
      .caption = "Add"},
-    {.name = "delete_non_player_history_btn",
-     .kind = control_kind::button,
-     .container = "non_player_history_group",
-     .caption = "Del"},
+    item_delete_button("delete_non_player_history_btn", "non_player_history_group"),
     {.name = "staff_non_player_history_club",
      .kind = control_kind::combo,
      .container = "edit_staff_non_player_history_panel",

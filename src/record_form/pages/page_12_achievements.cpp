@@ -1,4 +1,5 @@
 #include "record_form/pages/page_specs.h"
+#include "record_form/pages/row_makers.h"
 
 #include "records/item_records.h"
 
@@ -27,10 +28,7 @@ constexpr control_spec controls[] = {
      .kind = control_kind::button,
      .container = "achievements_group",
      .caption = "Add"},
-    {.name = "delete_achievements_btn",
-     .kind = control_kind::button,
-     .container = "achievements_group",
-     .caption = "Del"},
+    item_delete_button("delete_achievements_btn", "achievements_group"),
     {.name = "staff_achievements_year",
      .kind = control_kind::edit,
      .container = "edit_staff_achievements_panel",

@@ -1,4 +1,5 @@
 #include "record_form/pages/page_specs.h"
+#include "record_form/pages/row_makers.h"
 
 #include "records/item_records.h"
 
@@ -28,10 +29,7 @@ constexpr control_spec controls[] = {
      .kind = control_kind::button,
      .container = "npt_group",
      .caption = "Copy Table"},
-    {.name = "del_npt_btn",
-     .kind = control_kind::button,
-     .container = "npt_group",
-     .caption = "Del"},
+    item_delete_button("del_npt_btn", "npt_group"),
     {.name = "staff_npt_tendency",
      .kind = control_kind::combo,
      .container = "edit_staff_npt_panel",

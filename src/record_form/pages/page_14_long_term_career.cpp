@@ -1,4 +1,5 @@
 #include "record_form/pages/page_specs.h"
+#include "record_form/pages/row_makers.h"
 
 #include "records/item_records.h"
 
@@ -29,10 +30,7 @@ constexpr control_spec controls[] = {
      .kind = control_kind::button,
      .container = "long_term_career_group",
      .caption = "Add"},
-    {.name = "delete_long_term_career_btn",
-     .kind = control_kind::button,
-     .container = "long_term_career_group",
-     .caption = "Del"},
+    item_delete_button("delete_long_term_career_btn", "long_term_career_group"),
     {.name = "staff_long_term_career_type",
      .kind = control_kind::combo,
      .container = "edit_staff_long_term_career_panel",

@@ -92,3 +92,12 @@ constexpr control_spec inc_dec_box(const char* name, const char* container) {
           .container = container,
           .caption = "Allow inc/dec"};
 }
+
+// The Del button of an item list, shown only while the item selected is one made in the editor.
+constexpr control_spec item_delete_button(const char* name, const char* container) {
+  return {.name = name,
+          .kind = control_kind::button,
+          .container = container,
+          .caption = "Del",
+          .flags = flag_keeps_place};
+}

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <string>
+#include <utility>
 
 #include "last_error.h"
 #include "owned_descriptor.h"
@@ -30,22 +32,78 @@ int write_all(int descriptor, const char* bytes, std::size_t size) {
   return 0;
 }
 
-// Copies the regular file `source` over `target`, which gets the source's mode when it is new.
-// Both descriptors are close-on-exec, as every other descriptor of a save: a process started
-// meanwhile must not hold either file open. The errno of the first failure, or 0.
-int copy_regular_file(const std::filesystem::path& source, const std::filesystem::path& target) {
+// What stands at a name, for a message; nothing for a regular file.
+const char* kind_of(mode_t mode) {
+  switch (mode & S_IFMT) {
+    case S_IFREG:
+      return nullptr;
+    case S_IFLNK:
+      return "a symbolic link";
+    case S_IFIFO:
+      return "a named pipe";
+    case S_IFDIR:
+      return "a folder";
+    case S_IFCHR:
+    case S_IFBLK:
+      return "a device";
+    default:
+      return "a socket";
+  }
+}
+
+std::function<void()>& copying_hook() {
+  static std::function<void()> hook;
+  return hook;
+}
+
+// Creates the copy at `target` as a new regular file, replacing an earlier copy of the name, and
+// leaves anything else there alone: a link is not written through, a pipe or a device is never
+// opened, so that the copy neither writes elsewhere nor waits. The descriptor, or -1 with the
+// reason for the user.
+int create_copy(const std::filesystem::path& target, mode_t mode, std::string& reason) {
+  // Exclusive creation follows no link and opens nothing that exists.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const int descriptor = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (descriptor >= 0) {
+      return descriptor;
+    }
+    struct stat found {};
+    if (errno != EEXIST || ::lstat(target.c_str(), &found) != 0) {
+      break;
+    }
+    if (const char* kind = kind_of(found.st_mode)) {
+      reason = target.filename().string() + " there is " + kind + ", not a regular file";
+      return -1;
+    }
+    // The earlier copy goes by its name alone, so another name it may have keeps its content.
+    if (::unlink(target.c_str()) != 0) {
+      break;
+    }
+  }
+  reason = system_reason(errno);
+  return -1;
+}
+
+// Copies the regular file `source` to `target`, which gets the source's mode. Both descriptors
+// are close-on-exec, as every other descriptor of a save: a process started meanwhile must not
+// hold either file open. The reason of the first failure, or nothing.
+std::string copy_regular_file(const std::filesystem::path& source,
+                              const std::filesystem::path& target) {
   owned_descriptor from(::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   struct stat status {};
   if (from.get() < 0 || ::fstat(from.get(), &status) != 0) {
-    return errno;
+    return system_reason(errno);
   }
   if (!S_ISREG(status.st_mode)) {
-    return ENOTSUP;
+    return system_reason(ENOTSUP);
   }
-  owned_descriptor to(
-      ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, status.st_mode & 0777));
+  std::string reason;
+  owned_descriptor to(create_copy(target, status.st_mode & 0777, reason));
   if (to.get() < 0) {
-    return errno;
+    return reason;
+  }
+  if (copying_hook()) {
+    copying_hook()();
   }
   std::array<char, 1 << 16> buffer;
   for (;;) {
@@ -54,13 +112,14 @@ int copy_regular_file(const std::filesystem::path& source, const std::filesystem
       continue;
     }
     if (read < 0) {
-      return errno;
+      return system_reason(errno);
     }
     if (read == 0) {
-      return to.close();
+      const int error = to.close();
+      return error == 0 ? std::string() : system_reason(error);
     }
     if (const int error = write_all(to.get(), buffer.data(), static_cast<std::size_t>(read))) {
-      return error;
+      return system_reason(error);
     }
   }
 }
@@ -92,8 +151,12 @@ std::string backup_staff_file(const std::filesystem::path& source, const system_
   if (error) {
     return warning(error.message());
   }
-  if (const int copy_error = copy_regular_file(source, target)) {
-    return warning(system_reason(copy_error));
+  if (const std::string reason = copy_regular_file(source, target); !reason.empty()) {
+    return warning(reason);
   }
   return {};
+}
+
+void set_backup_copying_hook(std::function<void()> hook) {
+  copying_hook() = std::move(hook);
 }

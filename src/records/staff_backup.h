@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "system_locale.h"
@@ -17,6 +18,11 @@ std::string backup_file_name(const std::filesystem::path& source, const system_l
 std::filesystem::path backup_folder();
 
 // Copies `source` into the backup folder, creating the folder when missing; a copy of the same
-// name is replaced. Returns an empty text on success, else a warning for the user.
+// name is replaced, but nothing else that has the name (a link, a pipe, a folder, a device).
+// Returns an empty text on success, else a warning for the user.
 std::string backup_staff_file(const std::filesystem::path& source, const system_locale& locale,
                               const system_clock_source& clock);
+
+// For tests: called while the copy holds the source and its copy open, before it reads. None
+// when empty.
+void set_backup_copying_hook(std::function<void()> hook);

@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,7 +10,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -474,32 +477,27 @@ TEST_F(StaffWriter, FailedBackupIsAWarningAndTheSaveGoesOn) {
   EXPECT_TRUE(std::filesystem::exists(folder / "out.staff"));
 }
 
-// The descriptors of the copy are looked at while it waits on a pipe in place of the backup: the
-// file is larger than the pipe holds, and the pipe is read only once both were found.
+// Sets the backup copy's hook for one test.
+struct copying_hook_guard {
+  explicit copying_hook_guard(std::function<void()> hook) {
+    set_backup_copying_hook(std::move(hook));
+  }
+  ~copying_hook_guard() { set_backup_copying_hook({}); }
+};
+
+// The descriptors of the copy are looked at while it holds both files.
 TEST_F(StaffWriter, BackupCopyHoldsItsFilesCloseOnExec) {
   namespace fs = std::filesystem;
-  const fs::path source = folder / "Big.staff";
-  write_text_file(source, std::string(1 << 20, 'x'));  // more than a pipe holds
-  fs::create_directories(backup_folder());
+  const fs::path source = folder / "Club.staff";
+  write_text_file(source, "content");
   const fs::path target = backup_folder() / backup_file_name(source, locale, save_moment);
-  ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0);
-  // Opened first and without waiting, so that the copy's open for writing never blocks.
-  const int reader = ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  ASSERT_GE(reader, 0);
-
-  std::atomic<bool> copied = false;
-  std::thread copy([&] {
-    backup_staff_file(source, locale, clock);
-    copied = true;
-  });
-  // The copy's descriptor of `path` (not the reader's) and its open flags, once it has one.
+  // The open flags of the process's descriptor of `path`.
   const auto open_flags = [&](const fs::path& path) -> std::optional<long> {
     for (const fs::directory_entry& entry : fs::directory_iterator("/proc/self/fd")) {
       std::error_code error;
-      const std::string name = entry.path().filename().string();
-      if (name == std::to_string(reader) || fs::read_symlink(entry.path(), error) != path)
+      if (fs::read_symlink(entry.path(), error) != path)
         continue;
-      std::ifstream info("/proc/self/fdinfo/" + name);
+      std::ifstream info("/proc/self/fdinfo/" + entry.path().filename().string());
       for (std::string line; std::getline(info, line);) {
         if (line.starts_with("flags:"))
           return std::stol(line.substr(6), nullptr, 8);
@@ -508,28 +506,114 @@ TEST_F(StaffWriter, BackupCopyHoldsItsFilesCloseOnExec) {
     return std::nullopt;
   };
   std::optional<long> source_flags, target_flags;
-  for (int wait = 0; wait < 5000 && !copied && !(source_flags && target_flags); ++wait) {
+  const copying_hook_guard hook([&] {
     source_flags = open_flags(source);
     target_flags = open_flags(target);
-    if (!(source_flags && target_flags))
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  // Let the copy end whatever was found.
-  std::array<char, 1 << 16> buffer;
-  for (;;) {
-    const ssize_t got = ::read(reader, buffer.data(), buffer.size());
-    if (got > 0)
-      continue;
-    if (got == 0 && copied)
-      break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  copy.join();
-  ::close(reader);
+  });
 
+  EXPECT_EQ(backup_staff_file(source, locale, clock), "");
   ASSERT_TRUE(source_flags && target_flags) << "the copy was not seen holding both files";
   EXPECT_TRUE(*source_flags & O_CLOEXEC);
   EXPECT_TRUE(*target_flags & O_CLOEXEC);
+}
+
+// Runs `save` on a thread of its own; should it wait on the pipe at `pipe`, the pipe is read
+// until the save ends, and the save is reported as having waited.
+bool saves_without_waiting_on(const std::filesystem::path& pipe,
+                              const std::function<void()>& save) {
+  std::atomic<bool> saved = false;
+  std::thread saving([&] {
+    save();
+    saved = true;
+  });
+  const auto given_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!saved && std::chrono::steady_clock::now() < given_up)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  const bool waited = !saved;
+  if (waited) {
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    std::array<char, 1 << 16> buffer;
+    while (!saved)
+      (void)::read(reader, buffer.data(), buffer.size());
+    ::close(reader);
+  }
+  saving.join();
+  return !waited;
+}
+
+// The backup's name is predictable; whatever else has it stays as it is, and the save goes on.
+TEST_F(StaffWriter, BackupNameTakenByOtherThanAFileIsAWarningAndNothingIsWrittenThrough) {
+  namespace fs = std::filesystem;
+  load_fixture();
+  const std::string copy_name = "Team_31_12_2012_14_05_09.staff";
+  const fs::path target = backup_folder() / copy_name;
+  const fs::path other_file = folder / "other.staff";
+  struct taken_case {
+    const char* what;
+    std::function<bool()> take;  // false when the system refuses to make it
+    fs::file_type left;
+  };
+  const taken_case cases[] = {
+      {"a named pipe", [&] { return ::mkfifo(target.c_str(), 0600) == 0; }, fs::file_type::fifo},
+      {"a symbolic link",
+       [&] {
+         write_text_file(other_file, "other");
+         fs::create_symlink(other_file, target);
+         return true;
+       },
+       fs::file_type::symlink},
+      {"a folder", [&] { return fs::create_directory(target); }, fs::file_type::directory},
+      {"a device", [&] { return ::mknod(target.c_str(), S_IFCHR | 0600, ::makedev(1, 3)) == 0; },
+       fs::file_type::character},
+  };
+  for (const auto& [what, take, left] : cases) {
+    for (const bool with_reader : {false, true}) {
+      if (with_reader && left != fs::file_type::fifo)
+        continue;
+      SCOPED_TRACE(std::string(what) + (with_reader ? " with a reader" : ""));
+      data.file.file_name = (folder / "Team.staff").string();
+      fs::create_directories(backup_folder());
+      if (!take()) {
+        RecordProperty("not_made", what);  // a container may allow no device nodes
+        continue;
+      }
+      const int reader =
+          with_reader ? ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+      bool saved = false;
+      EXPECT_TRUE(
+          saves_without_waiting_on(target, [&] { saved = save(folder / "out.staff", data); }));
+      EXPECT_TRUE(saved);
+      EXPECT_EQ(backup_warning, "No backup copy of " + (folder / "Team.staff").string() +
+                                    " could be made in " + backup_folder().string() + ": " +
+                                    copy_name + " there is " + what + ", not a regular file");
+      EXPECT_TRUE(fs::is_regular_file(folder / "out.staff"));
+      EXPECT_EQ(fs::symlink_status(target).type(), left);
+      if (reader >= 0) {
+        char byte;
+        EXPECT_LE(::read(reader, &byte, 1), 0) << "the copy was written into the pipe";
+        ::close(reader);
+      }
+      if (left == fs::file_type::symlink) {
+        EXPECT_EQ(read_text_file(other_file), "other");
+      }
+      fs::remove_all(backup_folder());
+      fs::remove(folder / "out.staff");
+    }
+  }
+}
+
+// An earlier copy of the same name is replaced, not written over: another name it has keeps it.
+TEST_F(StaffWriter, BackupReplacesAnEarlierCopyOfItsNameAndNotItsOtherNames) {
+  namespace fs = std::filesystem;
+  load_fixture();
+  fs::create_directories(backup_folder());
+  const fs::path target = backup_folder() / "Team_31_12_2012_14_05_09.staff";
+  write_text_file(target, "earlier copy");
+  fs::create_hard_link(target, folder / "kept.staff");
+  ASSERT_TRUE(save(folder / "out.staff", data));
+  EXPECT_EQ(backup_warning, "");
+  EXPECT_EQ(read_text_file(target), read_text_file(folder / "Team.staff"));
+  EXPECT_EQ(read_text_file(folder / "kept.staff"), "earlier copy");
 }
 
 TEST(BackupName, StripsOnlyAnExistingExtension) {

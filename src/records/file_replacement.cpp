@@ -112,6 +112,11 @@ bool file_replacement::open(const std::string& path) {
   if (lock_ < 0) {
     const int reason = errno;
     temporary_.clear();
+    if (reason == EPERM && is_append_only_folder(folder)) {
+      return fail("the folder " + folder.string() +
+                  " is append-only: files may be added there but none renamed or removed, "
+                  "which saving needs beside the file");
+    }
     if (reason == EACCES || reason == EPERM || reason == EROFS) {
       return fail("the folder " + folder.string() +
                   " allows no new file, which saving needs beside the file (" +

@@ -19,8 +19,8 @@ class file_replacement {
 
   // Finds the file to replace and creates the temporary file. False, with the reason left by
   // set_last_error, when the path is no regular file, a link loops, a folder cannot be
-  // entered, the file is read-only or its folder allows no new file; the system's reason ends
-  // the message where it gives one.
+  // entered, the file is read-only or its folder allows no new file or is append-only; the
+  // system's reason ends the message where it gives one.
   bool open(const std::string& path);
   std::FILE* stream() const { return stream_; }
   // Writes everything to disk and puts the temporary file in the place of the target. False,

@@ -1,8 +1,10 @@
 #include "temporary_files.h"
 
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,15 +26,17 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view name_start = ".staff-";
 constexpr std::string_view name_end = ".tmp";
-// The name a temporary file has until it is locked: one the sweep ignores.
+// The name a temporary file has until it is locked, where the file system refuses unnamed files.
 constexpr std::string_view creating_name_end = ".new";
+static_assert(name_end.size() == creating_name_end.size());
 constexpr int max_name_attempts = 100;
 constexpr std::size_t random_digits = 12;
 constexpr std::string_view hex_digits = "0123456789abcdef";
 
-// The process id a temporary file's name carries; nothing for any other name.
+// The process id a temporary file's name carries, of either form; nothing for any other name.
 std::optional<pid_t> writer_of(std::string_view name) {
-  if (!name.starts_with(name_start) || !name.ends_with(name_end)) {
+  if (!name.starts_with(name_start) ||
+      !(name.ends_with(name_end) || name.ends_with(creating_name_end))) {
     return std::nullopt;
   }
   name.remove_prefix(name_start.size());
@@ -71,6 +75,22 @@ bool is_linked_as(int descriptor, const fs::path& path) {
 std::function<void(const fs::path&)>& sweep_examined_hook() {
   static std::function<void(const fs::path&)> hook;
   return hook;
+}
+
+std::function<void(int)>& temporary_created_hook() {
+  static std::function<void(int)> hook;
+  return hook;
+}
+
+bool& unnamed_temporary_files_refused() {
+  static bool refused = false;
+  return refused;
+}
+
+void call_temporary_created_hook(int descriptor) {
+  if (temporary_created_hook()) {
+    temporary_created_hook()(descriptor);
+  }
 }
 
 // Removes the file when it is a regular file other than `kept` and its lock can be taken: no
@@ -115,13 +135,37 @@ std::string temporary_name_of(std::string creating_name) {
   return creating_name += name_end;
 }
 
-}  // namespace
-
-bool is_temporary_file_name(std::string_view name) {
-  return writer_of(name).has_value();
+// The errors of an unnamed file's creation or naming after which a named one is tried: the
+// kernel or the file system knows no unnamed files, or /proc, through which it is named, is
+// missing.
+bool refuses_unnamed_files(int error) {
+  return error == EOPNOTSUPP || error == EISDIR || error == EINVAL || error == ENOENT;
 }
 
-int create_temporary_file(const fs::path& folder, mode_t mode, fs::path& path) {
+// Locks the unnamed file, which nobody else can reach yet, and links it under a fresh name.
+int name_unnamed_file(owned_descriptor& file, const fs::path& folder, fs::path& path) {
+  // A file system without locks leaves the file to the process id alone.
+  ::flock(file.get(), LOCK_EX | LOCK_NB);
+  call_temporary_created_hook(file.get());
+  const std::string reached = "/proc/self/fd/" + std::to_string(file.get());
+  int reason = 0;  // why the last attempt failed
+  for (int attempt = 0; attempt < max_name_attempts; ++attempt) {
+    path = folder / fresh_name(name_end);
+    // Never replaces what has the name, so that a link planted there is not written through.
+    if (::linkat(AT_FDCWD, reached.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      return file.release();
+    }
+    if (errno != EEXIST) {
+      return -1;
+    }
+    reason = errno;
+  }
+  errno = reason;
+  return -1;
+}
+
+// Creates the file under a name of the form that ends in ".new", locks it and renames it.
+int create_named_file(const fs::path& folder, mode_t mode, fs::path& path) {
   int reason = 0;  // why the last attempt failed
   for (int attempt = 0; attempt < max_name_attempts; ++attempt) {
     const std::string creating_name = fresh_name(creating_name_end);
@@ -137,12 +181,20 @@ int create_temporary_file(const fs::path& folder, mode_t mode, fs::path& path) {
       }
       return -1;
     }
-    // A file system without locks leaves the file to the process id alone.
+    // A sweep that cannot see this process, from another computer or another set of process
+    // ids, may take the file before it is locked: it then holds the lock or has removed the
+    // file, and another one is made. A file system without locks leaves the file to the process
+    // id alone.
     if (::flock(descriptor.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
       reason = errno;
       ::unlink(creating.c_str());
       continue;
     }
+    if (!is_linked_as(descriptor.get(), creating)) {
+      reason = ENOENT;
+      continue;
+    }
+    call_temporary_created_hook(descriptor.get());
     // The digits are the creating name's, which no other save drew, so that the rename
     // replaces no file but one planted there.
     path = folder / temporary_name_of(creating_name);
@@ -156,6 +208,36 @@ int create_temporary_file(const fs::path& folder, mode_t mode, fs::path& path) {
   }
   errno = reason;
   return -1;
+}
+
+}  // namespace
+
+bool is_temporary_file_name(std::string_view name) {
+  return writer_of(name).has_value();
+}
+
+int create_temporary_file(const fs::path& folder, mode_t mode, fs::path& path) {
+  // There the file could be created but neither put in the target's place nor removed.
+  if (is_append_only_folder(folder)) {
+    errno = EPERM;
+    return -1;
+  }
+  if (!unnamed_temporary_files_refused()) {
+    owned_descriptor unnamed(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+    const int named = unnamed.get() < 0 ? -1 : name_unnamed_file(unnamed, folder, path);
+    if (named >= 0 || !refuses_unnamed_files(errno)) {
+      return named;
+    }
+  }
+  return create_named_file(folder, mode, path);
+}
+
+bool is_append_only_folder(const fs::path& folder) {
+  const owned_descriptor opened(
+      ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC));
+  int flags = 0;
+  return opened.get() >= 0 && ::ioctl(opened.get(), FS_IOC_GETFLAGS, &flags) == 0 &&
+         (flags & FS_APPEND_FL) != 0;
 }
 
 void remove_abandoned_temporary_files(const fs::path& folder, const fs::path& kept) {
@@ -173,4 +255,12 @@ void remove_abandoned_temporary_files(const fs::path& folder, const fs::path& ke
 
 void set_sweep_examined_hook(std::function<void(const fs::path&)> hook) {
   sweep_examined_hook() = std::move(hook);
+}
+
+void set_temporary_created_hook(std::function<void(int descriptor)> hook) {
+  temporary_created_hook() = std::move(hook);
+}
+
+void set_unnamed_temporary_files_refused(bool refused) {
+  unnamed_temporary_files_refused() = refused;
 }

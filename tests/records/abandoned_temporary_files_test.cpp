@@ -1,8 +1,10 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -138,15 +140,16 @@ TEST_F(AbandonedTemporaryFiles, FilesOfSavesThatStillRunAndOtherFilesStay) {
   const std::string running = leftover_name(other_save.id());
   const std::string ours = leftover_name(::getpid());
   const std::string ended = leftover_name(ended_process());
+  // The name a file has before it takes a temporary one, where unnamed files are refused.
+  const std::string ended_before_named =
+      ".staff-" + std::to_string(ended_process()) + "-0123456789ab.new";
   // A process id of this computer that is gone, but the lock is held, as by a save on another
   // computer that shares the folder.
   const std::string locked = ".staff-" + std::to_string(ended_process()) + "-fedcba987654.tmp";
-  // The name a temporary file has before it is locked is among them: that of a save on another
-  // computer is ignored though its process seems gone.
   const std::vector<std::string> unrelated = {
       ".staff-0123456789ab.tmp", ".staff-1-notours.tmp", ".staff-x-0123456789ab.tmp", "notes.tmp",
-      ".staff-" + std::to_string(ended_process()) + "-0123456789ab.new"};
-  for (const std::string& name : {running, ours, ended, locked}) {
+      ".staff-" + std::to_string(ended_process()) + "-0123456789ab.old"};
+  for (const std::string& name : {running, ours, ended, ended_before_named, locked}) {
     write_text_file(folder / name, "partial");
   }
   for (const std::string& name : unrelated) {
@@ -160,7 +163,7 @@ TEST_F(AbandonedTemporaryFiles, FilesOfSavesThatStillRunAndOtherFilesStay) {
   std::vector<std::string> kept = unrelated;
   kept.insert(kept.end(), {running, ours, locked, "Club.staff"});
   std::ranges::sort(kept);
-  EXPECT_EQ(files_in(folder.path()), kept);  // only the ended save's file went
+  EXPECT_EQ(files_in(folder.path()), kept);  // only the ended saves' files went
 
   ::close(lock);
   ASSERT_TRUE(save());
@@ -260,6 +263,129 @@ TEST(TemporaryFileCreation, AFailureGivesItsOwnReason) {
   std::filesystem::path path;
   EXPECT_EQ(create_temporary_file(folder / "file", 0600, path), -1);
   EXPECT_EQ(errno, ENOTDIR);
+}
+
+// Sets how temporary files are made for one test: the hook between creating one and naming it,
+// and whether the file system seems to refuse unnamed files.
+struct creation_guard {
+  creation_guard(bool unnamed_refused, std::function<void(int)> hook) {
+    set_unnamed_temporary_files_refused(unnamed_refused);
+    set_temporary_created_hook(std::move(hook));
+  }
+  ~creation_guard() {
+    set_temporary_created_hook({});
+    set_unnamed_temporary_files_refused(false);
+  }
+};
+
+// The two ways a temporary file is made.
+struct creation_way {
+  const char* how;
+  bool unnamed_refused;
+};
+constexpr creation_way creation_ways[] = {{"unnamed, then linked", false},
+                                          {"named for creation, then renamed", true}};
+
+TEST_F(AbandonedTemporaryFiles, ASaveKilledBeforeItsTemporaryFileIsNamedLeavesNothing) {
+  ASSERT_TRUE(load_file(fixture_path("every_section.staff"), data, locale));
+  for (const auto& [how, unnamed_refused] : creation_ways) {
+    SCOPED_TRACE(how);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      const creation_guard killed(unnamed_refused, [](int) { ::raise(SIGKILL); });
+      file_replacement file;
+      file.open(target.string());
+      ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the save was not killed between creating and naming";
+    // An unnamed file goes with the process; a named one stays until the next save.
+    EXPECT_EQ(temporary_files_in(folder.path()).size(), unnamed_refused ? 1u : 0u);
+    ASSERT_TRUE(save());
+    EXPECT_EQ(files_in(folder.path()), std::vector<std::string>{"Club.staff"});
+  }
+}
+
+// A sweep that cannot see the saving process, as from another computer that shares the folder:
+// it removes every file of the temporary forms whose lock it can take.
+void sweep_as_a_peer(const std::filesystem::path& folder) {
+  for (const std::string& name : files_in(folder)) {
+    const std::filesystem::path path = folder / name;
+    const int opened =
+        is_temporary_file_name(name) ? ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+    if (opened >= 0 && ::flock(opened, LOCK_EX | LOCK_NB) == 0) {
+      ::unlink(path.c_str());
+    }
+    if (opened >= 0) {
+      ::close(opened);
+    }
+  }
+}
+
+// Between its creation and its name the file is already locked: a peer can neither take its lock
+// nor remove it, and the save puts it in place.
+TEST_F(AbandonedTemporaryFiles, APeersSweepBeforeTheTemporaryFileIsNamedFindsItLocked) {
+  for (const auto& [how, unnamed_refused] : creation_ways) {
+    SCOPED_TRACE(how);
+    int seen = 0;
+    const creation_guard peer(unnamed_refused, [&](int descriptor) {
+      ++seen;
+      sweep_as_a_peer(folder.path());
+      const std::string reopened = "/proc/self/fd/" + std::to_string(descriptor);
+      const int other = ::open(reopened.c_str(), O_WRONLY | O_CLOEXEC);
+      ASSERT_GE(other, 0);
+      EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0) << "the lock was free";
+      ::close(other);
+    });
+    ASSERT_TRUE(save()) << get_last_error();
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(files_in(folder.path()), std::vector<std::string>{"Club.staff"});
+  }
+}
+
+// Sets the folder append-only while the object lives, where the file system keeps that flag.
+class append_only_folder {
+ public:
+  explicit append_only_folder(const std::filesystem::path& folder)
+      : descriptor_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    set_ = descriptor_ >= 0 && ::ioctl(descriptor_, FS_IOC_GETFLAGS, &flags_) == 0 &&
+           ::ioctl(descriptor_, FS_IOC_SETFLAGS, &(flags_ |= FS_APPEND_FL)) == 0;
+  }
+  ~append_only_folder() {
+    if (set_) {
+      flags_ &= ~FS_APPEND_FL;
+      ::ioctl(descriptor_, FS_IOC_SETFLAGS, &flags_);
+    }
+    ::close(descriptor_);
+  }
+  bool is_set() const { return set_; }
+
+ private:
+  int descriptor_;
+  int flags_ = 0;
+  bool set_ = false;
+};
+
+// There a temporary file could be added but neither put in the target's place nor removed.
+TEST_F(AbandonedTemporaryFiles, AnAppendOnlyFolderIsRefusedSayingSoAndKeepsNoFile) {
+  ASSERT_TRUE(save());
+  const std::string saved = read_text_file(target);
+  const append_only_folder append_only(folder.path());
+  if (!append_only.is_set()) {
+    GTEST_SKIP() << "the file system keeps no append-only flag here";
+  }
+  for (const auto& [how, unnamed_refused] : creation_ways) {
+    SCOPED_TRACE(how);
+    const creation_guard way(unnamed_refused, {});
+    EXPECT_FALSE(save());
+    EXPECT_EQ(get_last_error(), "save_data failed to open file " + target.string() +
+                                    ": the folder " + folder.path().string() +
+                                    " is append-only: files may be added there but none renamed "
+                                    "or removed, which saving needs beside the file");
+    EXPECT_EQ(files_in(folder.path()), std::vector<std::string>{"Club.staff"});
+    EXPECT_EQ(read_text_file(target), saved);
+  }
 }
 
 // Sets the sweep's hook for one test.

@@ -1,12 +1,14 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <filesystem>
 
 #include "main_window/main_window.h"
 #include "platform/app_locale.h"
 #include "platform/dialog_service.h"
 #include "platform/win1252.h"
 #include "record_form/editor_state.h"
+#include "records/file_replacement.h"
 #include "records/last_error.h"
 #include "records/record_store.h"
 #include "records/staff_writer.h"
@@ -24,8 +26,11 @@ QString with_default_extension(const QString& path) {
   return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".staff") : path;
 }
 
+// The name typed, or that of the file a link there leads to, which is the one the save replaces.
 bool is_temporary_file_path(const QString& path) {
-  return is_temporary_file_name(QFile::encodeName(QFileInfo(path).fileName()).toStdString());
+  const std::filesystem::path typed = QFile::encodeName(path).toStdString();
+  return is_temporary_file_name(typed.filename().native()) ||
+         is_temporary_file_name(file_replaced_at(typed).filename().native());
 }
 
 }  // namespace

@@ -68,6 +68,11 @@ void sync_folder(const fs::path& folder) {
 
 }  // namespace
 
+fs::path file_replaced_at(const fs::path& path) {
+  fs::path target = path;
+  return resolve_links(target) ? path : target;
+}
+
 file_replacement::~file_replacement() {
   if (stream_ != nullptr) {
     std::fclose(stream_);

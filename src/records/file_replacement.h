@@ -10,6 +10,10 @@
 // never leaves a half-written file. The temporary files that killed saves left in the folder
 // are removed by the next successful save there. A symbolic link at the path is followed: the file
 // it points to is replaced and the link stays.
+// The file a save at `path` replaces: where the chain of symbolic links there ends, or `path`
+// itself where it is no link or the chain cannot be followed.
+std::filesystem::path file_replaced_at(const std::filesystem::path& path);
+
 class file_replacement {
  public:
   file_replacement() = default;

@@ -195,17 +195,34 @@ TEST_F(save_file, save_as_of_a_file_without_staff_refuses_while_save_writes_it) 
 }
 
 // A file named like a save's temporary file, such as one a user opened to recover what a killed
-// save left, would be removed by the next save of another file in its folder.
+// save left, would be removed by the next save of another file in its folder; so would the file
+// a link leads to, which is the one a save through the link replaces.
 constexpr std::string_view temporary_form_name = ".staff-999999-abcdef012345.tmp";
 
 // The three ways the open file is saved.
 enum class save_route { save, open_question, close_question };
+// How the user reached the file of the temporary form's name.
+enum class reached_by { its_name, a_link };
 
-class temporary_named_file : public file_menu_test, public testing::WithParamInterface<save_route> {
+class temporary_named_file
+    : public file_menu_test,
+      public testing::WithParamInterface<std::tuple<save_route, reached_by>> {
  protected:
+  // Opens the fixture, named in the temporary form, by its name or through Mine.staff.
+  void open_temporary_named_file() {
+    const fs::path file =
+        copy_to_folder(fixture_file("every_section.staff"), std::string(temporary_form_name));
+    if (std::get<reached_by>(GetParam()) == reached_by::its_name) {
+      open_through_menu(file);
+      return;
+    }
+    fs::create_symlink(file.filename(), folder.path() / "Mine.staff");
+    open_through_menu(folder.path() / "Mine.staff");
+  }
+
   // Saves the open file by the route, the file dialog answering `chosen`.
   void save_by_route(const fs::path& chosen) {
-    switch (GetParam()) {
+    switch (std::get<save_route>(GetParam())) {
       case save_route::save:
         environment.dialogs.queue_path(qt_path(chosen));
         window.menu_save->trigger();
@@ -226,7 +243,7 @@ class temporary_named_file : public file_menu_test, public testing::WithParamInt
 };
 
 TEST_P(temporary_named_file, is_saved_under_a_name_the_user_chooses) {
-  open_through_menu(copy_to_folder(fixture_file("every_section.staff"), temporary_form_name));
+  open_temporary_named_file();
   edit("staff_first_name")->setText("Annelie");
   environment.dialogs.clear();
   const fs::path chosen = folder.path() / "Recovered.staff";
@@ -244,29 +261,52 @@ TEST_P(temporary_named_file, is_saved_under_a_name_the_user_chooses) {
   EXPECT_EQ(find_staff(saved.records.staff_list, 30)->StaffFirstName, "Annelie");
 }
 
-INSTANTIATE_TEST_SUITE_P(routes, temporary_named_file,
-                         testing::Values(save_route::save, save_route::open_question,
-                                         save_route::close_question));
+INSTANTIATE_TEST_SUITE_P(
+    routes, temporary_named_file,
+    testing::Combine(testing::Values(save_route::save, save_route::open_question,
+                                     save_route::close_question),
+                     testing::Values(reached_by::its_name, reached_by::a_link)));
 
-TEST_F(save_file, save_as_refuses_a_name_of_the_temporary_form) {
+TEST_F(save_file, save_as_refuses_a_name_of_the_temporary_form_or_a_link_to_one) {
   const fs::path path = copy_to_folder(fixture_file("every_section.staff"));
   const std::string original_bytes = read_file_bytes(path);
   open_through_menu(path);
   edit("staff_first_name")->setText("Annelie");
-  environment.dialogs.clear();
-  const fs::path refused = folder.path() / temporary_form_name;
-  environment.dialogs.queue_path(qt_path(refused));
-  window.menu_save_as->trigger();
+  const fs::path temporary_named = folder.path() / temporary_form_name;
+  struct refused_case {
+    const char* what;
+    const char* chosen;
+    bool temporary_named_exists;
+  };
+  const refused_case cases[] = {
+      {"the name itself", temporary_form_name.data(), false},
+      {"a link to a missing file of that name", "Missing.staff", false},
+      {"a link to a file of that name", "Mine.staff", true},
+  };
+  fs::create_symlink(temporary_named.filename(), folder.path() / "Missing.staff");
+  fs::create_symlink(temporary_named.filename(), folder.path() / "Mine.staff");
+  for (const auto& [what, chosen, temporary_named_exists] : cases) {
+    SCOPED_TRACE(what);
+    if (temporary_named_exists)
+      write_file_bytes(temporary_named, "kept");
+    environment.dialogs.clear();
+    environment.dialogs.queue_path(qt_path(folder.path() / chosen));
+    window.menu_save_as->trigger();
 
-  EXPECT_EQ(environment.dialogs.shown_texts().back(),
-            "This name is kept for the temporary files of saves, which the next save in the "
-            "folder removes. Please choose another name.");
-  EXPECT_EQ(environment.dialogs.last().type, message_type::error);
-  EXPECT_TRUE(environment.dialogs.all_as_scripted());
-  EXPECT_FALSE(fs::exists(refused));
-  EXPECT_EQ(read_file_bytes(path), original_bytes);
-  EXPECT_EQ(window.open_file_name(), qt_path(path));
-  EXPECT_TRUE(editor().data_modified);
+    EXPECT_EQ(environment.dialogs.shown_texts().back(),
+              "This name is kept for the temporary files of saves, which the next save in the "
+              "folder removes. Please choose another name.");
+    EXPECT_EQ(environment.dialogs.last().type, message_type::error);
+    EXPECT_TRUE(environment.dialogs.all_as_scripted());
+    if (temporary_named_exists) {
+      EXPECT_EQ(read_file_bytes(temporary_named), "kept");
+    } else {
+      EXPECT_FALSE(fs::exists(temporary_named));
+    }
+    EXPECT_EQ(read_file_bytes(path), original_bytes);
+    EXPECT_EQ(window.open_file_name(), qt_path(path));
+    EXPECT_TRUE(editor().data_modified);
+  }
 }
 
 }  // namespace

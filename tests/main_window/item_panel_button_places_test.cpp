@@ -46,7 +46,8 @@ class item_panel_button_places : public file_menu_test {
     ASSERT_NE(selected_item<Kind>().original, nullptr) << "the example shows no exported item";
   }
 
-  // Every named control of the group, shown or not, with its place in the group.
+  // Every named control the group shows, the group itself included (a group grown by a row
+  // moves the groups under it), with its place in the group.
   std::map<std::string, QRect> places_in(const QWidget& group) {
     QApplication::processEvents();
     std::map<std::string, QRect> places;
@@ -75,8 +76,8 @@ class item_panel_button_places : public file_menu_test {
           .toStdString();
     };
     std::set<std::string> names;
-    for (const auto& places : {before, after}) {
-      for (const auto& [name, place] : places)
+    for (const auto* places : {&before, &after}) {
+      for (const auto& [name, place] : *places)
         names.insert(name);
     }
     std::vector<std::string> differing;

@@ -28,9 +28,9 @@
 #include "platform/string_grid.h"
 #include "platform/win1252.h"
 #include "record_form/control_binding.h"
-#include "record_form/figure_start_at_rest.h"
 #include "record_form/form_controls.h"
 #include "record_form/record_pages.h"
+#include "record_form/text_start_at_rest.h"
 
 namespace {
 
@@ -162,9 +162,9 @@ QWidget* make_edit(const control_spec& row, const form_formats& formats) {
   auto* edit = new QLineEdit;
   if (row.kind == control_kind::date_edit)
     edit->setInputMask(date_input_mask(formats));
+  show_start_at_rest(edit);
   if ((row.flags & flag_money) != 0) {
     edit->setMaxLength(money_max_length + 2 * 3);  // digits and the separators shown at rest
-    show_figure_start_at_rest(edit);
   } else if (row.binding.field.type == value_type::text && row.binding.field.capacity > 1) {
     edit->setMaxLength(row.binding.field.capacity - 1);
   }

@@ -26,6 +26,7 @@
 #include "platform/page_control.h"
 #include "platform/stray_alt_digits.h"
 #include "platform/system_services.h"
+#include "platform/unfocused_wheel.h"
 #include "platform/win1252.h"
 #include "record_form/dependent_controls_install.h"
 #include "record_form/field_handlers.h"
@@ -67,6 +68,8 @@ Tfrm_main::Tfrm_main(QWidget* parent) : QMainWindow(parent) {
   setFont(small_font);
   focus_ = std::make_unique<focus_tracker>(this);
   drop_stray_alt_digits(this);
+  // Before any control is made: the filter sees each value control when Qt first polishes it.
+  keep_wheel_for_focused_values();
   build_layout();
   build_loading_view();
   build_status_bar();

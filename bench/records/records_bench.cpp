@@ -39,10 +39,10 @@ bool load(const std::filesystem::path& path, data_set& data, const load_threads&
   return load_data(path.string(), data, {locale, observer, threads});
 }
 
-bool save(const std::filesystem::path& path, data_set& data) {
+bool save(const std::filesystem::path& path, data_set& data, const save_threads& threads = {}) {
   std::string backup_warning;
   data.file.file_name.clear();  // no backup copy: the benchmark measures the save itself
-  return save_data(path.string(), data, {locale, clock_source}, backup_warning);
+  return save_data(path.string(), data, {locale, clock_source, threads}, backup_warning);
 }
 
 int staff_count(const benchmark::State& state) {
@@ -101,17 +101,27 @@ void read_lines(benchmark::State& state) {
   finish(state, file);
 }
 
-void save_staff_file(benchmark::State& state) {
+void time_saves(benchmark::State& state, const save_threads& threads) {
   data_set data;
   load(generated_file(staff_count(state)), data);
   const std::filesystem::path target = scratch_file("saved.staff");
   for (auto _ : state) {
-    if (!save(target, data)) {
+    if (!save(target, data, threads)) {
       state.SkipWithError(get_last_error().c_str());
       break;
     }
   }
   finish(state, target);
+}
+
+void save_staff_file(benchmark::State& state) {
+  time_saves(state, {});
+}
+
+// The save with a given number of formatting threads besides the caller's, which writes; with
+// none, the formatting and writing one after the other that a save on one processor does.
+void save_with_workers(benchmark::State& state) {
+  time_saves(state, {.workers = static_cast<int>(state.range(1))});
 }
 
 // The bytes a save writes, written line by line beside its file and synced to disk, since a
@@ -152,6 +162,11 @@ BENCHMARK(load_with_workers)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(save_staff_file)->Name("save_data")->Apply(sizes);
+BENCHMARK(save_with_workers)
+    ->Name("save_workers")
+    ->ArgsProduct({{largest_staff_count}, benchmark::CreateDenseRange(0, 3, 1)})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(write_lines)->Name("plain_write")->Apply(sizes);
 
 // Keeps the real time of every run by name ("load_data/10000") for the closing ratios; with

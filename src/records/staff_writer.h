@@ -4,11 +4,13 @@
 #include <string>
 
 #include "record_store.h"
+#include "save_threads.h"
 #include "system_locale.h"
 
 struct save_context {
   const system_locale& locale;
   const system_clock_source& clock;  // the moment in the backup's name
+  save_threads threads = {};
 };
 
 // Writes the whole data set as a .staff file at `path`. First the last loaded or saved file
@@ -27,4 +29,5 @@ bool save_data(const std::string& path, const save_context& context,
 
 // The writing itself, on an open stream; false with the message of the part whose write
 // failed or whose record was refused.
-bool write_staff_file(std::FILE* out, data_set& data, const system_locale& locale);
+bool write_staff_file(std::FILE* out, data_set& data, const system_locale& locale,
+                      const save_threads& threads = {});

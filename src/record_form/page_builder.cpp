@@ -29,6 +29,7 @@
 #include "platform/win1252.h"
 #include "record_form/control_binding.h"
 #include "record_form/form_controls.h"
+#include "record_form/one_line_paste.h"
 #include "record_form/record_pages.h"
 #include "record_form/text_start_at_rest.h"
 
@@ -163,6 +164,7 @@ QWidget* make_edit(const control_spec& row, const form_formats& formats) {
   if (row.kind == control_kind::date_edit)
     edit->setInputMask(date_input_mask(formats));
   show_start_at_rest(edit);
+  paste_without_surrounding_blanks(edit);
   if ((row.flags & flag_money) != 0) {
     edit->setMaxLength(money_max_length + 2 * 3);  // digits and the separators shown at rest
   } else if (row.binding.field.type == value_type::text && row.binding.field.capacity > 1) {

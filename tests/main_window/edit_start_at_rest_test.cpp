@@ -1,19 +1,16 @@
 // An edit shows the start of its text when the user is not in it: as a record fills it and once
 // the user leaves it for another control. A context menu or another window only borrows the
 // focus: the user comes back to the selection and the cursor as they were.
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QTest>
-#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "../support/context_menu_click.h"
 #include "file_menu_test_support.h"
 
 namespace fs = std::filesystem;
@@ -101,24 +98,6 @@ class borrowed_focus : public file_menu_test, public testing::WithParamInterface
     typed_into->selectAll();
   }
 
-  // Opens the edit's context menu as a right click does and clicks the entry whose text starts
-  // with `caption` ("&Copy", "&Paste").
-  void click_in_context_menu(const char* caption) {
-    const QPoint inside = typed_into->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, inside, typed_into->mapToGlobal(inside));
-    QApplication::sendEvent(typed_into, &event);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    const QList<QAction*> entries = menu->actions();
-    const auto entry = std::ranges::find_if(
-        entries, [caption](const QAction* action) { return action->text().startsWith(caption); });
-    ASSERT_NE(entry, entries.end()) << caption;
-    ASSERT_TRUE((*entry)->isEnabled()) << caption;
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(*entry).center());
-    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  }
-
   // Another top-level window takes the activation, then hands it back.
   void visit_another_window() {
     QWidget other;
@@ -139,12 +118,12 @@ TEST_P(borrowed_focus, the_context_menu_copies_and_pastes_over_the_selection) {
   typed_into->selectAll();
   QGuiApplication::clipboard()->setText("before");
 
-  click_in_context_menu("&Copy");
+  click_context_menu_entry(typed_into, "&Copy");
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "1");
   EXPECT_EQ(typed_into->selectedText(), "1");
 
   QGuiApplication::clipboard()->setText("4321");
-  click_in_context_menu("&Paste");
+  click_context_menu_entry(typed_into, "&Paste");
   EXPECT_EQ(typed_into->text(), "4321");
   EXPECT_EQ(QApplication::focusWidget(), typed_into);
 }

@@ -103,13 +103,17 @@ void set_entry_count(form_controls& form, const item_list_place& place, int coun
     label->setText(QString::fromStdString(item_count_text(count)));
 }
 
-// The delete button hides once the item shown is no new one; the focus it holds would pass on
-// to the next control of the window (the sort box at its foot, after the last list), so it goes
-// back to the item's list first.
-void keep_focus_in_list(form_controls& form, const item_list_place& place, QWidget* list) {
-  QWidget* button = place.delete_button != nullptr ? form.find(place.delete_button) : nullptr;
-  if (button != nullptr && button->hasFocus())
-    list->setFocus(Qt::OtherFocusReason);
+// A delete leaves the focus on the kind's list, at the item that takes the deleted one's place,
+// or on its Add button when the list empties; never on a detail control, where the next arrow
+// key would rewrite the remaining item. The Del button that had the focus may hide, and a grid's
+// question took it from the window, which would pass it on to the next control when it is
+// active again. Moved before anything hides or disables, it takes no detour through another
+// control; while the window is inactive, this is where it comes back to.
+void focus_list_for_delete(form_controls& form, const item_list_place& place, QWidget* list,
+                           bool emptying) {
+  QWidget* target = emptying ? form.find(place.add_button) : list;
+  if (target != nullptr)
+    target->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- list box kinds ----
@@ -146,7 +150,7 @@ void delete_list_box_item(form_controls& form) {
   auto* item = entry_object<item_record<Kind>>(list, index);
   if (item == nullptr || is_stored<Kind>(item))
     return;
-  keep_focus_in_list(form, place, list);
+  focus_list_for_delete(form, place, list, list->count() == 1);
   // The entry goes first, then the selection moves to the entry in its place (or the one
   // before, after the last) or is forgotten; only then is the item freed.
   delete list->takeItem(index);
@@ -246,7 +250,7 @@ void delete_grid_item(form_controls& form) {
   // The answer may have come after the store changed under the question.
   if (item_in_row<Kind>(form, grid, row) != item || is_stored<Kind>(item))
     return;
-  keep_focus_in_list(form, place, grid);
+  focus_list_for_delete(form, place, grid, item_rows<Kind>(form, grid) <= 1);
   // The row (and the history's line) goes first, then the selection moves to the item that
   // moved into the row, or the one before when the last row went, or is forgotten; only then
   // is the item freed.

@@ -1,6 +1,8 @@
 #include "platform/scripted_dialog_service.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QPushButton>
 #include <QtGlobal>
 #include <algorithm>
 
@@ -36,9 +38,69 @@ dialog_answer safe_answer(message_buttons buttons) {
 
 }  // namespace
 
+// A real modal box takes the activation from the window it opens over: that window's focus widget
+// loses the focus (Qt::ActiveWindowFocusReason) and the window stays inactive while the box is
+// up. After the box closes the window is activated again only when the program is back in its
+// event loop, after the code that asked has gone on; Qt then gives the focus back to the window's
+// focus widget, or to the next control when that one was hidden or disabled meanwhile. A form is
+// shown itself; messages and file dialogs are played by a stand-in box with one button.
+class scripted_dialog_service::modal_box {
+ public:
+  modal_box(scripted_dialog_service& service, QDialog* form) : service_(service) {
+    owner_ = QApplication::activeWindow();
+    // A box right after another: the window is still waiting to be active again.
+    if (owner_ == nullptr)
+      owner_ = service_.waiting_owner_;
+    service_.pending_activation_.reset();
+    if (form == nullptr) {
+      if (owner_ == nullptr)
+        return;  // no window to take the activation from
+      stand_in_ = std::make_unique<QDialog>(owner_);
+      (new QPushButton(QStringLiteral("OK"), stand_in_.get()))->setDefault(true);
+      form = stand_in_.get();
+    }
+    box_ = form;
+    was_modal_ = form->testAttribute(Qt::WA_ShowModal);
+    form->setAttribute(Qt::WA_ShowModal, true);
+    form->show();
+    form->activateWindow();
+    QApplication::processEvents();
+  }
+
+  ~modal_box() {
+    if (box_ != nullptr) {
+      box_->hide();
+      box_->setAttribute(Qt::WA_ShowModal, was_modal_);
+    }
+    stand_in_.reset();
+    if (owner_ == nullptr)
+      return;
+    service_.waiting_owner_ = owner_;
+    service_.pending_activation_ = std::make_unique<QObject>();
+    QMetaObject::invokeMethod(
+        service_.pending_activation_.get(),
+        [owner = owner_] {
+          if (owner != nullptr && owner->isVisible())
+            owner->activateWindow();
+        },
+        Qt::QueuedConnection);
+  }
+
+  modal_box(const modal_box&) = delete;
+  modal_box& operator=(const modal_box&) = delete;
+
+ private:
+  scripted_dialog_service& service_;
+  QPointer<QWidget> owner_;
+  std::unique_ptr<QDialog> stand_in_;
+  QPointer<QDialog> box_;
+  bool was_modal_ = false;
+};
+
 dialog_answer scripted_dialog_service::message(message_type type, const QString& text,
                                                message_buttons buttons,
                                                dialog_answer default_button) {
+  const modal_box box(*this, nullptr);
   shown_dialog dialog;
   dialog.type = type;
   dialog.buttons = buttons;
@@ -63,6 +125,7 @@ dialog_answer scripted_dialog_service::message(message_type type, const QString&
 }
 
 void scripted_dialog_service::show_message(const QString& text) {
+  const modal_box box(*this, nullptr);
   shown_dialog dialog;
   dialog.kind = dialog_kind::plain_message;
   dialog.text = text;
@@ -82,6 +145,7 @@ QString scripted_dialog_service::open_picture(const file_dialog_options& options
 }
 
 QString scripted_dialog_service::next_path(dialog_kind kind, const file_dialog_options& options) {
+  const modal_box box(*this, nullptr);
   shown_dialog dialog;
   dialog.kind = kind;
   dialog.text = options.title;
@@ -108,6 +172,7 @@ int scripted_dialog_service::show_modal(QDialog& form) {
   }
   // Recorded before the script runs, so that dialogs the form opens itself come after it.
   shown_.push_back(dialog);
+  const modal_box box(*this, &form);
   if (!form_scripts_.empty()) {
     const form_script script = std::move(form_scripts_.front());
     form_scripts_.pop_front();

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/dialog_service.h"
@@ -13,6 +16,9 @@
 // buttons, is recorded as unexpected and gets the safe default (Cancel, else No; an empty path).
 // A modal form is played by the next queued form script, which works the form as a user would
 // (types, selects, clicks); a form with no script is closed at once, as by its window frame.
+// Every dialog does to the active window what a real modal one does: while it is up, the window
+// is inactive and has no focus; it is active again, its focus given back as Qt gives it back,
+// only once events are next processed, as when the program is back in its event loop.
 class scripted_dialog_service : public dialog_service {
  public:
   enum class dialog_kind { message, plain_message, open_file, save_file, open_picture, modal_form };
@@ -53,7 +59,13 @@ class scripted_dialog_service : public dialog_service {
   int show_modal(QDialog& form) override;
 
  private:
+  class modal_box;
   QString next_path(dialog_kind kind, const file_dialog_options& options);
+
+  // The window the last dialog was up over, until events are processed and it is active again.
+  QPointer<QWidget> waiting_owner_;
+  // Deleting it drops the waiting window's pending activation.
+  std::unique_ptr<QObject> pending_activation_;
 
   std::deque<dialog_answer> answers_;
   std::deque<QString> paths_;

@@ -120,6 +120,7 @@ const leave_case leave_cases[] = {
 TEST_F(leave_checks_window, yes_keeps_the_record_and_goes_to_the_field) {
   for (const leave_case& test : leave_cases) {
     SCOPED_TRACE(test.what);
+    QApplication::processEvents();  // the last case's questions closed, the window active again
     editor() = editor_state{};
     delete_all_records(store());
     environment.dialogs.clear();
@@ -144,6 +145,7 @@ TEST_F(leave_checks_window, yes_keeps_the_record_and_goes_to_the_field) {
     ASSERT_NE(field, nullptr);
     EXPECT_TRUE(window.pc_staff->currentWidget()->isAncestorOf(field));
     EXPECT_TRUE(field->isVisible());
+    QApplication::processEvents();  // the question's window is active again
     EXPECT_EQ(QApplication::focusWidget(), field);
 
     // Leaving as it is: the focused field's own exit check comes first, then the leave check.

@@ -146,6 +146,7 @@ TEST_F(commit_edits_test, a_refused_value_stops_the_click_on_another_staff_entry
   click_staff_entry(other);
   window.list_box->set_item_index(other);
   window.list_boxClick();
+  QApplication::processEvents();  // the refusal's window is active again
 
   EXPECT_EQ(environment.dialogs.shown().size(), 2u);  // once for each try
   EXPECT_EQ(environment.dialogs.last().type, message_type::error);
@@ -234,6 +235,7 @@ TEST_P(commands_after_a_refused_value, stop_before_anything_is_committed_or_writ
   const std::string bytes = read_file_bytes(opened_);
 
   const fs::path written = run(GetParam());
+  QApplication::processEvents();  // the refusal's window is active again
 
   ASSERT_EQ(environment.dialogs.shown().size(), 1u);
   EXPECT_EQ(environment.dialogs.last().type, message_type::error);

@@ -111,6 +111,9 @@ QString file_menu_test::qt_path(const fs::path& path) const {
 void file_menu_test::open_through_menu(const fs::path& path) {
   environment.dialogs.queue_path(qt_path(path));
   window.menu_open->trigger();
+  // The user goes on once the program waits for input again, when the file dialog's window has
+  // its activation back.
+  QApplication::processEvents();
 }
 
 int file_menu_test::list_entry_of(const qor_staff* staff) const {

@@ -52,7 +52,7 @@ class file_menu_test : public testing::Test {
   std::filesystem::path write_file_without_staff();
   QString qt_path(const std::filesystem::path& path) const;
   // File > Open with the file dialog answering `path`; answers for questions before it are
-  // queued by the caller.
+  // queued by the caller. Queued events run afterwards, as before a user's next step.
   void open_through_menu(const std::filesystem::path& path);
   // Chooses the entry of the record of that id in the staff list, as a click would.
   void select_staff(std::int32_t id);

@@ -134,6 +134,7 @@ TEST_F(hidden_pages, no_tab_key_from_a_field_skips_its_check_or_shows_a_page_the
         const int page = pages->currentIndex();
         field->setText("999");
         QTest::keyClick(field, key, modifiers);
+        QApplication::processEvents();  // the refusal's window is active again
         EXPECT_EQ(pages->currentIndex(), page);
         EXPECT_EQ(QApplication::focusWidget(), field);
         field->setText(value);
@@ -182,6 +183,7 @@ TEST_F(hidden_pages, the_wheel_over_the_tab_bar_walks_the_shown_pages) {
   const int page = pages->currentIndex();
   edit("staff_ambition")->setText("999");
   turn_wheel(-3);
+  QApplication::processEvents();  // the refusal's window is active again
   EXPECT_EQ(pages->currentIndex(), page);
   EXPECT_EQ(QApplication::focusWidget(), edit("staff_ambition"));
   EXPECT_EQ(environment.dialogs.shown().size(), 1u);

@@ -27,8 +27,11 @@ class item_list_keys : public file_menu_test {
     environment.dialogs.clear();
   }
 
-  // Pressed as a user presses it: on the control with the focus, menu shortcuts taking part.
+  // Pressed as a user presses it: on the control with the focus, menu shortcuts taking part,
+  // once the program waits for input again (a question's box has given the window back its
+  // activation and focus).
   static void press(Qt::Key key) {
+    QApplication::processEvents();
     QWidget* focused = QApplication::focusWidget();
     ASSERT_NE(focused, nullptr);
     QTest::keyClick(focused, key);
@@ -101,6 +104,7 @@ TEST_F(item_list_keys, the_delete_button_leaves_the_focus_in_its_list) {
       if (qobject_cast<QTableWidget*>(list) != nullptr)  // a grid asks first
         environment.dialogs.queue_answer(dialog_answer::ok);
       QTest::mouseClick(button, Qt::LeftButton);
+      QApplication::processEvents();  // the question's window is active again
       EXPECT_FALSE(button->isVisible());
       EXPECT_EQ(QApplication::focusWidget(), list);
     });

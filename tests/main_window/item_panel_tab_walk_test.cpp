@@ -124,6 +124,7 @@ TEST_F(item_panel_tab_walk, a_typed_rating_is_checked_then_copied_into_the_item)
     else
       QTest::keyClicks(rating, typed);
     QTest::keyClick(rating, Qt::Key_Tab);
+    QApplication::processEvents();  // a refusal's window is active again
   };
 
   type_and_tab("21");

@@ -190,11 +190,14 @@ class typing_over_kept_numbers : public file_menu_test {
     environment.dialogs.clear();
   }
 
+  // Types over the edit's text and leaves it with Tab; then the program waits for input again,
+  // and a message box shown meanwhile has closed with its window active again.
   void type_and_tab(const char* name, const char* typed) {
     QLineEdit* typed_into = edit(name);
     typed_into->selectAll();
     QTest::keyClicks(typed_into, typed);
     QTest::keyClick(typed_into, Qt::Key_Tab);
+    QApplication::processEvents();
   }
 };
 

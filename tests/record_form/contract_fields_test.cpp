@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 
 #include "field_rules_fixture.h"
@@ -257,6 +258,7 @@ TEST_F(contract_fields_form, the_user_unticking_the_club_contract_is_asked_first
   EXPECT_TRUE(edit("staff_club_date_joined")->isEnabled());
   EXPECT_EQ(combo("staff_club_contracted")->currentIndex(), 1);
 
+  QApplication::processEvents();  // the window is active again, the box focused, for the user
   dialogs.queue_answer(dialog_answer::ok);
   club->setChecked(false);
   EXPECT_FALSE(edit("staff_club_date_joined")->isEnabled());

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <cstring>
@@ -358,6 +359,7 @@ TEST_P(refused_item_edit, stops_the_click_on_another_entry) {
     type_over(edit(edit_made.control), edit_made.refused);
 
     click_list_entry(control(view.list), entry);
+    QApplication::processEvents();  // the refusal's window is active again
     EXPECT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(selected_item<Kind>().current, first);
     EXPECT_EQ(chosen_entry(view), shown_entry);

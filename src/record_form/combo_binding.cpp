@@ -5,6 +5,7 @@
 #include "platform/control_tag.h"
 #include "record_form/binding_support.h"
 #include "record_form/control_binding.h"
+#include "record_form/stored_value_stands.h"
 #include "records/lookup.h"
 #include "records/lookup_lists.h"
 
@@ -28,10 +29,10 @@ std::string item_text(const QComboBox* combo, int index) {
 void select_or_stand_in(QComboBox* combo, int index) {
   if (index >= 0 && index < combo->count()) {
     combo->setCurrentIndex(index);
-    clear_unshown(combo);
+    note_fill(combo, fill_shows::value);
   } else {
     combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
-    mark_unshown(combo);
+    note_fill(combo, fill_shows::stand_in);
   }
 }
 
@@ -62,7 +63,7 @@ int index_of_code(const std::vector<std::string>& list, long long code) {
 void select_code(QComboBox* combo, long long code, int found) {
   if (code == 0 && combo->count() > 0) {
     combo->setCurrentIndex(0);
-    clear_unshown(combo);
+    note_fill(combo, fill_shows::value);
   } else {
     select_or_stand_in(combo, found);
   }
@@ -133,9 +134,9 @@ bool set_combo_index_direct(QComboBox* combo, long long index) {
   const bool shown = index >= 0 && index < combo->count();
   combo->setCurrentIndex(shown ? static_cast<int>(index) : -1);
   if (shown) {
-    clear_unshown(combo);
+    note_fill(combo, fill_shows::value);
   } else {
-    mark_unshown(combo);
+    note_fill(combo, fill_shows::stand_in);
   }
   return true;
 }
@@ -147,14 +148,14 @@ bool fill_control(QAbstractButton* box, const field_slot& flag) {
   const bool ticked = same_text_ignoring_case(text, "true");
   box->setChecked(ticked);
   if (ticked || same_text_ignoring_case(text, "false"))
-    clear_unshown(box);
+    note_fill(box, fill_shows::value);
   else
-    mark_unshown(box);
+    note_fill(box, fill_shows::stand_in);
   return true;
 }
 
 bool apply_from_control(QComboBox* combo, const field_slot& text_field) {
-  if (shows_unshown_value(combo))
+  if (holds_stored_value(combo, held_as::stand_in))
     return false;
   const int index = combo->currentIndex();
   if (index < 0) {
@@ -170,7 +171,7 @@ bool apply_from_control(QComboBox* combo, const field_slot& text_field) {
 }
 
 bool apply_club_from_control(QComboBox* combo, const field_slot& club_id) {
-  if (shows_unshown_value(combo))
+  if (holds_stored_value(combo, held_as::stand_in))
     return false;
   const int index = combo->currentIndex();
   if (index == 0)
@@ -184,7 +185,7 @@ bool apply_club_from_control(QComboBox* combo, const field_slot& club_id) {
 }
 
 bool apply_code_from_control(QComboBox* combo, const field_slot& code, bool honour_tag) {
-  if (shows_unshown_value(combo))
+  if (holds_stored_value(combo, held_as::stand_in))
     return false;
   const int index = combo->currentIndex();
   const bool by_index = honour_tag && control_tag(combo) == item_index_value_tag;
@@ -201,7 +202,7 @@ bool apply_code_from_control(QComboBox* combo, const field_slot& code, bool hono
 
 bool apply_list_code_from_control(QComboBox* combo, const field_slot& code,
                                   const std::vector<std::string>& list) {
-  if (shows_unshown_value(combo))
+  if (holds_stored_value(combo, held_as::stand_in))
     return false;
   const int index = combo->currentIndex();
   if (index < 0)
@@ -214,7 +215,7 @@ bool apply_list_code_from_control(QComboBox* combo, const field_slot& code,
 }
 
 bool apply_index_from_control(QComboBox* combo, const field_slot& field) {
-  if (shows_unshown_value(combo))
+  if (holds_stored_value(combo, held_as::stand_in))
     return false;
   return store_integer(field, combo->currentIndex());
 }

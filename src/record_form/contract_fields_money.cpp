@@ -14,6 +14,7 @@
 #include "record_form/field_validation.h"
 #include "record_form/form_controls.h"
 #include "record_form/form_text.h"
+#include "record_form/stored_value_stands.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void show_amount(QLineEdit* edit, long long amount) {
 void show_empty(QLineEdit* edit) {
   if (edit != nullptr) {
     edit->setText(QString());
-    clear_unshown(edit);
+    note_fill(edit, fill_shows::value);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "record_form/control_binding.h"
 #include "record_form/field_validation.h"
 #include "record_form/form_controls.h"
+#include "record_form/stored_value_stands.h"
 
 bool answered_yes(std::string_view question) {
   return ask_before_destroying(question, message_buttons::yes_no) == dialog_answer::yes;
@@ -19,7 +20,7 @@ void set_edit_texts(form_controls& controls, std::initializer_list<const char*> 
   for (const char* name : names) {
     if (auto* edit = controls.get<QLineEdit>(name)) {
       edit->setText(display_text(text));
-      clear_unshown(edit);
+      note_fill(edit, fill_shows::value);
     }
   }
 }
@@ -28,7 +29,7 @@ void clear_date_edits(form_controls& controls, std::initializer_list<const char*
   for (const char* name : names) {
     if (auto* edit = controls.get<QLineEdit>(name)) {
       clear_date_edit(edit);
-      clear_unshown(edit);
+      note_fill(edit, fill_shows::value);
     }
   }
 }

@@ -8,6 +8,7 @@
 #include "record_form/control_binding.h"
 #include "record_form/field_validation_checks.h"
 #include "record_form/form_text.h"
+#include "record_form/stored_value_stands.h"
 #include "records/dates.h"
 
 namespace {
@@ -42,13 +43,13 @@ std::optional<double> parse_decimal(std::string_view text, char decimal_separato
 
 void show_text(QLineEdit* edit, std::string_view text) {
   edit->setText(display_text(text));
-  clear_unshown(edit);
+  note_fill(edit, fill_shows::value);
 }
 
 void fail_fill(QLineEdit* edit, std::string_view message) {
   report_binding_failure(message, edit);
   edit->clear();
-  mark_unshown(edit);
+  note_fill(edit, fill_shows::stand_in);
 }
 
 bool is_no_date(std::string_view text) {
@@ -193,7 +194,7 @@ bool apply_from_control(QLineEdit* edit, const field_slot& field, const form_for
 
 bool apply_money_from_control(QLineEdit* edit, const field_slot& field, const field_slot& amount,
                               const form_formats& formats) {
-  if (shows_unshown_value(edit))
+  if (holds_stored_value(edit, held_as::stand_in))
     return false;
   std::string text = strip_thousands(widget_text(edit->text()), formats.thousands_separator);
   if (field.is_text()) {
@@ -232,7 +233,7 @@ bool apply_money_from_control(QLineEdit* edit, const field_slot& field, const fi
 
 bool apply_date_from_control(QLineEdit* edit, const field_slot& date_field,
                              const form_formats& formats) {
-  if (shows_unshown_value(edit))
+  if (holds_stored_value(edit, held_as::stand_in))
     return false;
   const std::string shown = widget_text(edit->text());
   const std::string_view stored = read_text(date_field);

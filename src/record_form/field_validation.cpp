@@ -6,6 +6,7 @@
 #include "record_form/binding_support.h"
 #include "record_form/field_validation_bounds.h"
 #include "record_form/record_pages.h"
+#include "record_form/stored_value_stands.h"
 #include "records/dates.h"
 
 namespace {
@@ -42,31 +43,32 @@ date_check_texts date_texts_of(const form_formats& formats) {
 }
 
 bool validate_int_range(QLineEdit* edit, int min, int max) {
-  return untouched_since_filled(edit) ||
+  return holds_stored_value(edit, held_as::filled_text) ||
          settle(edit, check_int_range(text_of(edit), min, max, false, control_name(edit)));
 }
 
 bool validate_int_range_blank(QLineEdit* edit, int min, int max) {
-  return untouched_since_filled(edit) ||
+  return holds_stored_value(edit, held_as::filled_text) ||
          settle(edit, check_int_range(text_of(edit), min, max, true, control_name(edit)));
 }
 
 bool validate_staff_id(QLineEdit* edit) {
-  return untouched_since_filled(edit) || settle(edit, check_staff_id(text_of(edit)));
+  return holds_stored_value(edit, held_as::filled_text) ||
+         settle(edit, check_staff_id(text_of(edit)));
 }
 
 bool validate_float_range(QLineEdit* edit, double min, double max, const form_formats& formats) {
-  return untouched_since_filled(edit) ||
+  return holds_stored_value(edit, held_as::filled_text) ||
          settle(edit, check_float_range(text_of(edit), min, max, formats.decimal_separator));
 }
 
 bool validate_year_or_zero(QLineEdit* edit, int min, int max) {
-  return untouched_since_filled(edit) ||
+  return holds_stored_value(edit, held_as::filled_text) ||
          settle(edit, check_year_or_zero(text_of(edit), min, max, control_name(edit)));
 }
 
 bool validate_date_range(QLineEdit* edit, int first, int last, const form_formats& formats) {
-  return untouched_since_filled(edit) ||
+  return holds_stored_value(edit, held_as::filled_text) ||
          settle(edit, check_date_range(text_of(edit), day_from_key(first), day_from_key(last),
                                        date_texts_of(formats)));
 }

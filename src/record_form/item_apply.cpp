@@ -18,6 +18,7 @@
 #include "record_form/item_details.h"
 #include "record_form/record_binding.h"
 #include "record_form/record_pages.h"
+#include "record_form/stored_value_stands.h"
 #include "records/dates.h"
 #include "records/item_records.h"
 
@@ -49,7 +50,7 @@ field_slot slot_in(const field_ref& ref, void* record) {
 // case-blind. A box standing in for a flag it cannot show (empty or other text) writes nothing
 // until the user sets it.
 bool apply_flag(const control_spec& row, QAbstractButton* box, const field_slot& flag) {
-  if (shows_unshown_value(box))
+  if (holds_stored_value(box, held_as::stand_in))
     return false;
   if (is_case_blind(row.name))
     return apply_from_control(box, flag);
@@ -64,7 +65,7 @@ bool apply_flag(const control_spec& row, QAbstractButton* box, const field_slot&
 // or -2 (nominal); the number beside it follows the text.
 bool apply_fee(QLineEdit* edit, const field_slot& text_field, const field_slot& amount,
                const form_formats& formats) {
-  if (shows_unshown_value(edit))
+  if (holds_stored_value(edit, held_as::stand_in))
     return false;
   const std::string text = strip_thousands(widget_text(edit->text()), formats.thousands_separator);
   if (text == read_text(text_field))
@@ -100,7 +101,7 @@ bool apply_row(const control_spec& row, QWidget* control, void* item, const form
 // has no entry for shows as "Not Set" without being it, and is kept.
 bool apply_language_type(qor_staff_language& item, form_controls& form) {
   auto* combo = form.get<QComboBox>("staff_language_type");
-  if (combo == nullptr || shows_unshown_value(combo) || combo->currentIndex() < 0)
+  if (combo == nullptr || holds_stored_value(combo, held_as::stand_in) || combo->currentIndex() < 0)
     return false;
   const int position = combo->currentIndex();
   const int type = position + 1 >= 1 && position + 1 <= 6 ? position + 1 : 0;
@@ -116,7 +117,7 @@ bool apply_language_type(qor_staff_language& item, form_controls& form) {
 // Promotion or relegation is kept as the text of the chosen position.
 bool apply_promotion_or_relegation(qor_staff_achievements& item, form_controls& form) {
   auto* combo = form.get<QComboBox>("staff_achievements_promotion_or_relegation");
-  if (combo == nullptr || shows_unshown_value(combo) || combo->currentIndex() < 0)
+  if (combo == nullptr || holds_stored_value(combo, held_as::stand_in) || combo->currentIndex() < 0)
     return false;
   const int position = combo->currentIndex();
   if (read_whole_number(item.StaffAchievementsPromotionOrRelegation.view()) == position)
@@ -176,7 +177,7 @@ bool apply_item_panel(item_kind kind, const void* owner, void* item, form_contro
         continue;
       }
       QWidget* control = form.find(row.name);
-      if (untouched_since_filled(control, item))
+      if (holds_stored_value(control, held_as::filled_text, item))
         continue;
       if (!apply_row(row, control, item, formats))
         continue;

@@ -14,8 +14,8 @@ class form_controls;
 // tendencies count only their flags: their other fields are written but stamp nothing,
 // and set unstamped_edits instead, so that the unsaved edit is not dropped unasked. A control
 // still showing a stand-in for a value it could not show, and an edit whose text has not changed
-// since the panel was filled (binding_support.h), leave their fields alone, so no value is lost to
-// what the panel showed in its place.
+// since the panel was filled (stored_value_stands.h), leave their fields alone, so no value is lost
+// to what the panel showed in its place.
 //
 // Flags become "True" or "False" from their box; a stored spelling in other letter case counts
 // as a change and is rewritten, except for the injury flags and the days-at-club 15-21 flag,

@@ -4,9 +4,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "record_form/binding_support.h"
 #include "record_form/control_binding.h"
 #include "record_form/form_controls.h"
+#include "record_form/stored_value_stands.h"
 #include "records/lookup_lists.h"
 #include "records/quoted_fields.h"
 
@@ -163,17 +163,14 @@ bool fill_bound_control(const control_spec& row, QWidget* control, const void* r
   const field_slot field = slot_in(row.binding.field, record);
   bool filled = false;
   if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-    forget_filled(edit);
     filled = fill_edit(row, edit, field, formats);
-    // What it shows stands for the stored value until its text changes (binding_support.h).
-    if (filled)
-      mark_filled(edit, record);
   } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
     filled = fill_combo(row, combo, field);
   } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
     filled = row.binding.kind == binding_kind::flag && fill_control(button, field);
   }
-  forget_user_changes(control);
+  // An edit's text stands for the stored value until it changes (stored_value_stands.h).
+  note_record_fill(control, filled ? record : nullptr);
   return filled;
 }
 
@@ -216,7 +213,7 @@ bool apply_rows_of(std::span<const page_spec> pages, const void* owner, void* re
       if (row.binding.field.owner != owner || (row.flags & flag_fill_only) != 0)
         continue;
       QWidget* control = controls.find(row.name);
-      if (untouched_since_filled(control, record))
+      if (holds_stored_value(control, held_as::filled_text, record))
         continue;
       if (apply_bound_control(row, control, record, formats))
         changed = true;

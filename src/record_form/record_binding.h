@@ -15,7 +15,7 @@ class form_controls;
 // or back, through the binding functions its binding kind names.
 
 // Fills the control from the row's field with Tag -99 (an "index, direct" combo keeps its
-// tag). An edit then stands for the stored value until its text changes (binding_support.h).
+// tag). An edit then stands for the stored value until its text changes (stored_value_stands.h).
 // False when the row binds no field of this record or the control is missing.
 bool fill_bound_control(const control_spec& row, QWidget* control, const void* record,
                         const form_formats& formats);

@@ -4,9 +4,9 @@
 #include <array>
 #include <utility>
 
-#include "record_form/binding_support.h"
 #include "record_form/form_controls.h"
 #include "record_form/item_details.h"
+#include "record_form/stored_value_stands.h"
 #include "sub_records/item_list_kinds.h"
 
 namespace {
@@ -25,7 +25,7 @@ constexpr auto edit_step_of = edit_steps(std::make_index_sequence<item_kind_coun
 
 void commit_focused_item_panel(form_controls& form, const QWidget* focused) {
   // A control merely passed through leaves the item as it is, as leaving it does.
-  if (focused == nullptr || !user_changed_since_filled(focused))
+  if (focused == nullptr || holds_stored_value(focused, held_as::untouched))
     return;
   for (std::size_t kind = 0; kind < item_kind_count; ++kind) {
     const QWidget* panel = form.find(item_panel_name(static_cast<item_kind>(kind)));

@@ -8,13 +8,13 @@
 #include "platform/app_locale.h"
 #include "platform/event_bindings.h"
 #include "platform/focus_tracker.h"
-#include "record_form/binding_support.h"
 #include "record_form/dependent_controls.h"
 #include "record_form/editor_state.h"
 #include "record_form/field_validation.h"
 #include "record_form/field_validation_bounds.h"
 #include "record_form/form_controls.h"
 #include "record_form/item_selection.h"
+#include "record_form/stored_value_stands.h"
 #include "sub_records/item_panel_edits.h"
 #include "sub_records/item_panel_rules.h"
 
@@ -48,7 +48,7 @@ bool passes(check kind, QWidget* sender, int min, int max) {
 // through: its check would judge the program's text, not the user's, and the edit step would
 // rewrite what the item holds (a flag in another letter case, say) without any edit.
 bool passed_through(const QWidget* sender) {
-  return !user_changed_since_filled(sender);
+  return holds_stored_value(sender, held_as::untouched);
 }
 
 // The field's check, then the kind's edit step.
@@ -250,7 +250,8 @@ void bind(const panel_handler& handler, QWidget* control, form_controls& form,
   const panel_action action = handler.action;
   switch (handler.event) {
     case panel_event::exit:
-      watch_user_changes(control);
+      // The user's changes count from here, before any item fills the panel.
+      note_record_fill(control, nullptr);
       focus.set_exit_handler(control, [control, &form, action] {
         if (!passed_through(control))
           return action(control, form);

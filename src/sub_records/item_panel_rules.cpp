@@ -18,6 +18,7 @@
 #include "record_form/item_apply.h"
 #include "record_form/item_selection.h"
 #include "record_form/record_pages.h"
+#include "record_form/stored_value_stands.h"
 #include "sub_records/item_panel_edits.h"
 
 namespace {
@@ -141,7 +142,7 @@ void warn_for_cash_or_percentage_clause() {
 
 // A date left as the item holds it asks nothing: its warning and checks are for a date typed.
 bool left_as_shown(const QLineEdit* date) {
-  return editor().filling_controls || untouched_since_filled(date);
+  return editor().filling_controls || holds_stored_value(date, held_as::filled_text);
 }
 
 }  // namespace
@@ -212,7 +213,7 @@ void staff_contract_clauses_typeChange(form_controls& form) {
   auto* types = form.get<QComboBox>("staff_contract_clauses_type");
   if (types != nullptr)
     fill_control_by_code(types, fee_after_league_appearances, text_value_tag);
-  if (types == nullptr || shows_unshown_value(types)) {
+  if (types == nullptr || holds_stored_value(types, held_as::stand_in)) {
     clause->StaffContractClausesType = fee_after_league_appearances;
     mark_item_updated(clause->DateUpdated);
   }

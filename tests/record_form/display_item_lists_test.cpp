@@ -9,9 +9,9 @@
 #include "platform/item_objects.h"
 #include "platform/owner_drawn_list_box.h"
 #include "platform/string_grid.h"
-#include "record_form/binding_support.h"
 #include "record_form/item_details.h"
 #include "record_form/record_binding.h"
+#include "record_form/stored_value_stands.h"
 #include "sub_records/display_staff.h"
 
 namespace {
@@ -125,7 +125,7 @@ class display_item_lists : public display_staff_form {
     Item copy = *selection.current;
     for_each_panel_row<Kind>([&](const control_spec& row) {
       QWidget* widget = controls.find(row.name);
-      EXPECT_FALSE(shows_unshown_value(widget)) << row.name;
+      EXPECT_FALSE(holds_stored_value(widget, held_as::stand_in)) << row.name;
       EXPECT_FALSE(apply_bound_control(row, widget, &copy, current_formats())) << row.name;
       if (auto* box = qobject_cast<QAbstractButton*>(widget)) {
         EXPECT_TRUE(box->isChecked()) << row.name;

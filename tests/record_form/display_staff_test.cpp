@@ -2,9 +2,9 @@
 #include <QComboBox>
 
 #include "display_staff_fixture.h"
-#include "record_form/binding_support.h"
 #include "record_form/form_text.h"
 #include "record_form/staff_commit.h"
+#include "record_form/stored_value_stands.h"
 #include "sub_records/display_staff.h"
 
 namespace {
@@ -20,7 +20,7 @@ TEST_F(display_staff_form, every_bound_control_shows_its_field) {
         continue;
       QWidget* widget = controls.find(row.name);
       ASSERT_NE(widget, nullptr) << row.name;
-      EXPECT_FALSE(shows_unshown_value(widget)) << row.name;
+      EXPECT_FALSE(holds_stored_value(widget, held_as::stand_in)) << row.name;
       if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         EXPECT_FALSE(edit->text().isEmpty()) << row.name;
       } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {

@@ -5,15 +5,13 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
-#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "../support/context_menu_click.h"
 #include "file_menu_test_support.h"
-
-namespace fs = std::filesystem;
+#include "platform/page_control.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "save_batch_writer.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <condition_variable>
@@ -51,6 +53,10 @@ class part_writes {
     if (!failed_ && std::fwrite(bytes, 1, size, out_) != size) {
       fail();
     }
+    written_ += size;
+    if (!failed_ && written_ - handed_to_disk_ >= writeback_step) {
+      start_writeback();
+    }
   }
 
   // The message ends with the system's reason for the first write that failed.
@@ -69,13 +75,26 @@ class part_writes {
   }
 
  private:
+  // Has the system start putting what was written so far on disk, while the save goes on, so
+  // that the commit's sync waits for the last few megabytes rather than for the whole file. A
+  // hint only: a stream that cannot take it (a pipe, a device) is written all the same.
+  void start_writeback() {
+    ::sync_file_range(::fileno(out_), static_cast<off_t>(handed_to_disk_),
+                      static_cast<off_t>(written_ - handed_to_disk_), SYNC_FILE_RANGE_WRITE);
+    handed_to_disk_ = written_;
+  }
+
   // Keeps the system's reason for the first failed write; the part's later writes are skipped.
   void fail() {
     failed_ = true;
     failure_reason_ = errno;
   }
 
+  static constexpr std::size_t writeback_step = 8 << 20;
+
   std::FILE* out_;
+  std::size_t written_ = 0;         // bytes given to the stream
+  std::size_t handed_to_disk_ = 0;  // of those, the ones whose disk writing was started
   bool failed_ = false;
   int failure_reason_ = 0;  // errno of the failed write, 0 when it gave none
 };

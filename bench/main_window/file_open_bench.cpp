@@ -1,6 +1,13 @@
 // File > Open of a generated file of 10,000 staff, from the menu command until the staff list
 // is filled and the first record shown. Goal: under 1.5 s. The counters say how often the
 // progress bar moved and was drawn while the file was read.
+//
+// File > Open again and again in one window (reopen_in_one_window), each sequence in a child
+// process of its own: the 30,000-staff file (40 items a staff) five times, a copy of it that the
+// reader refuses at its last line, then the 1,000-staff file in its place. Each open is timed
+// from the menu command until the window has settled; its "faults" are the pages the system
+// handed the process afresh, its "cpu_ms" the processor time of all its threads. Run with
+// --benchmark_repetitions for medians.
 #include <benchmark/benchmark.h>
 #include <QAction>
 #include <QApplication>
@@ -8,8 +15,13 @@
 #include <QFile>
 #include <QProgressBar>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "bench_files.h"
 #include "main_window/main_window.h"
+#include "open_sequence.h"
 #include "platform/owner_drawn_list_view.h"
 #include "platform/scripted_dialog_service.h"
 #include "record_form/editor_state.h"
@@ -79,8 +91,42 @@ BENCHMARK(open_generated_file)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
+void reopen_in_one_window(benchmark::State& state) {
+  const std::string large = generated_file(30000).string();
+  const std::string small = generated_file(1000).string();
+  const std::vector<std::pair<std::string, open_step>> sequence = {
+      {"open_1", {large, 30000}},           {"open_2", {large, 30000}},
+      {"open_3", {large, 30000}},           {"open_4", {large, 30000}},
+      {"open_5", {large, 30000}},           {"refused", {refused_copy(30000), refused_open}},
+      {"small_after_large", {small, 1000}},
+  };
+  std::vector<open_step> steps;
+  for (const auto& [name, step] : sequence)
+    steps.push_back(step);
+  for (auto _ : state) {
+    const std::vector<step_figures> figures = run_open_sequence(steps);
+    if (figures.empty()) {
+      state.SkipWithError("the child process failed");
+      return;
+    }
+    double total = 0;
+    for (std::size_t step = 0; step < sequence.size(); ++step) {
+      state.counters[sequence[step].first + "_ms"] = figures[step].ms;
+      state.counters[sequence[step].first + "_cpu_ms"] = figures[step].cpu_ms;
+      state.counters[sequence[step].first + "_faults"] = figures[step].faults;
+      total += figures[step].ms;
+    }
+    state.SetIterationTime(total / 1000.0);
+  }
+}
+BENCHMARK(reopen_in_one_window)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (is_open_sequence_child(argc, argv)) {
+    use_desktop_sized_screen();
+    return run_open_sequence_child(argc, argv);
+  }
   return run_window_benchmarks(argc, argv);
 }

@@ -2,13 +2,20 @@
 // items each, beside plain passes that only read the same file line by line or only write the
 // same bytes to the same folder and sync them to disk, as a save does. The last line gives the
 // 30,000-staff load and save times each divided by its plain pass: "load R1 save R2".
+// The reloads load into a data set that holds a file already, as File > Open does: the same
+// 30,000-staff file again, a copy of it that the reader refuses at its last line, and the
+// 1,000-staff file in place of the 30,000-staff one. Their "faults" counter gives the pages the
+// system handed the process afresh for each load.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -58,8 +65,8 @@ void finish(benchmark::State& state, const std::filesystem::path& file) {
 void time_loads(benchmark::State& state, const load_threads& threads) {
   const std::filesystem::path& file = generated_file(staff_count(state));
   {
-    // The process's first touch of this much memory costs more than the load itself on some
-    // machines; one untimed load leaves that out so the figure is the reader's own.
+    // A process's first load also grows its heap; one untimed load leaves that out. The pages of
+    // the records' blocks are new to the process in every load, as a File > Open's are.
     data_set warm_up;
     load(file, warm_up, threads);
   }
@@ -84,6 +91,74 @@ void load_staff_file(benchmark::State& state) {
 // caller alone that a load on one processor must keep up with.
 void load_with_workers(benchmark::State& state) {
   time_loads(state, {.workers = static_cast<int>(state.range(1))});
+}
+
+// The minor page faults of the process so far: pages the system handed out, zeroed, on first use.
+long minor_faults() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
+
+// Loads `file` in each round into `data`, which holds a file already; `before_round`, untimed,
+// may put another file back into it first.
+void time_reloads(benchmark::State& state, const std::filesystem::path& file, data_set& data,
+                  bool refused, const std::function<void()>& before_round = {}) {
+  long faults = 0;
+  for (auto _ : state) {
+    if (before_round) {
+      state.PauseTiming();
+      before_round();
+      state.ResumeTiming();
+    }
+    const long faults_before = minor_faults();
+    if (load(file, data) == refused) {
+      state.SkipWithError(refused ? "the file was not refused" : get_last_error().c_str());
+      break;
+    }
+    faults += minor_faults() - faults_before;
+  }
+  state.counters["faults"] =
+      benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
+}
+
+// The same file loaded again and again into one data set; the first two loads are left out, as
+// the third and later opens of a window are the ones that find the memory of two files used.
+void reload_staff_file(benchmark::State& state) {
+  const std::filesystem::path& file = generated_file(staff_count(state));
+  data_set data;
+  load(file, data);
+  load(file, data);
+  time_reloads(state, file, data, false);
+  finish(state, file);
+}
+
+// The largest file with a line of too few fields at its end: the reader has filled its records
+// with the whole file when it refuses it, and the file open before stays.
+std::filesystem::path refused_largest_file() {
+  const std::filesystem::path path = scratch_file("refused.staff");
+  std::ofstream out(path, std::ios::binary);
+  out << read_bytes(generated_file(largest_staff_count)) << "\"1\";\"2\"\n";
+  return path;
+}
+
+void refused_reload(benchmark::State& state) {
+  const std::filesystem::path refused = refused_largest_file();
+  data_set data;
+  load(generated_file(largest_staff_count), data);
+  load(refused, data);
+  time_reloads(state, refused, data, true);
+  finish(state, refused);
+}
+
+// The file of the given size in place of the largest.
+void replace_largest(benchmark::State& state) {
+  const std::filesystem::path& largest = generated_file(largest_staff_count);
+  const std::filesystem::path& file = generated_file(staff_count(state));
+  data_set data;
+  load(largest, data);
+  time_reloads(state, file, data, false, [&] { load(largest, data); });
+  finish(state, file);
 }
 
 void read_lines(benchmark::State& state) {
@@ -159,6 +234,21 @@ BENCHMARK(read_lines)->Name("plain_read")->Apply(sizes);
 BENCHMARK(load_with_workers)
     ->Name("load_workers")
     ->ArgsProduct({{largest_staff_count}, benchmark::CreateDenseRange(0, 7, 1)})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(reload_staff_file)
+    ->Name("reload_data")
+    ->Arg(largest_staff_count)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(refused_reload)
+    ->Name("refused_reload")
+    ->Arg(largest_staff_count)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(replace_largest)
+    ->Name("replace_largest")
+    ->Arg(1000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(save_staff_file)->Name("save_data")->Apply(sizes);

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "item_kind.h"
-#include "record_blocks.h"
 
 struct record_store;
 
@@ -22,6 +21,6 @@ struct item_kind_info {
 std::span<const item_kind_info> item_kind_infos();
 const item_kind_info& info_of(item_kind kind);
 
-// Appends a new item of the kind to its current or original vector and returns the item's bytes
-// for the reader to fill; the item is only whole once they are zero_fill-ed.
-unzeroed_bytes append_unzeroed_item(record_store& records, item_kind kind, bool original);
+// Appends a new zero item of the kind, in the store's blocks, to its current or original vector
+// and returns the item's bytes for the reader to fill.
+std::byte* append_block_item(record_store& records, item_kind kind, bool original);

@@ -1,13 +1,8 @@
 #include "record_blocks.h"
 
 #include <sys/mman.h>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include <cstdint>
-#include <cstring>
-#include <mutex>
 #include <new>
 #include <utility>
 #if defined(__SANITIZE_ADDRESS__)
@@ -18,7 +13,12 @@ namespace {
 
 // A national export takes some seventy blocks; the pages a load never reaches are never
 // touched, so a small file costs no more.
-constexpr std::size_t block_bytes = std::size_t{8} << 20;
+constexpr std::size_t bytes_per_block = std::size_t{8} << 20;
+
+// The size of the system's large pages. Every page of a block is new to the process and costs a
+// fault, in which the system hands it out zeroed; in pages of 4 KiB the faults of a large file's
+// records took several times as long as reading them, in large pages a fiftieth of it.
+constexpr std::size_t large_page_bytes = std::size_t{2} << 20;
 
 #if defined(__SANITIZE_ADDRESS__)
 // Bytes left unused after each record, so that the address checker sees a record overrun as it
@@ -28,45 +28,27 @@ constexpr std::size_t overrun_gap = 16;
 constexpr std::size_t overrun_gap = 0;
 #endif
 
-// The blocks of the last store that gave its blocks back, for the next load into a data set of
-// its own: fresh pages cost the system several times more to hand out than used ones cost to
-// zero again. A load gives them back to the system when it is done (return_spare_blocks).
-class spare_blocks {
- public:
-  // A spare block, or null when there is none.
-  std::byte* take() {
-    const std::lock_guard lock(mutex_);
-    if (blocks_.empty()) {
-      return nullptr;
-    }
-    std::byte* block = blocks_.back();
-    blocks_.pop_back();
-    return block;
+// A block at a multiple of the large page size, which the system is asked to back with large
+// pages where it can; null when the system gives no more memory.
+std::byte* map_block() {
+  const std::size_t mapped = bytes_per_block + large_page_bytes;
+  void* memory =
+      ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (memory == MAP_FAILED) {
+    return nullptr;
   }
-
-  // Keeps the blocks in place of those kept before, which go back to the system.
-  void keep(std::vector<std::byte*> blocks) {
-    {
-      const std::lock_guard lock(mutex_);
-      blocks_.swap(blocks);
-    }
-    for (std::byte* block : blocks) {
-#if defined(__SANITIZE_ADDRESS__)
-      ASAN_UNPOISON_MEMORY_REGION(block, block_bytes);  // the addresses may serve other memory
-#endif
-      ::munmap(block, block_bytes);
-    }
+  // The bytes before the first large page boundary and those after the block go back.
+  const auto start = reinterpret_cast<std::uintptr_t>(memory);
+  const std::uintptr_t block = (start + large_page_bytes - 1) / large_page_bytes * large_page_bytes;
+  if (block != start) {
+    ::munmap(memory, block - start);
   }
-
- private:
-  std::mutex mutex_;
-  std::vector<std::byte*> blocks_;
-};
-
-// Never destroyed: stores destroyed at exit give their blocks back to it.
-spare_blocks& spares() {
-  static auto* const blocks = new spare_blocks;
-  return *blocks;
+  if (const std::uintptr_t tail = start + mapped - (block + bytes_per_block); tail != 0) {
+    ::munmap(reinterpret_cast<void*>(block + bytes_per_block), tail);
+  }
+  // Without large pages (a system that has them off) the block still serves in small ones.
+  ::madvise(reinterpret_cast<void*>(block), bytes_per_block, MADV_HUGEPAGE);
+  return reinterpret_cast<std::byte*>(block);
 }
 
 }  // namespace
@@ -74,8 +56,7 @@ spare_blocks& spares() {
 record_blocks::record_blocks(record_blocks&& other) noexcept
     : blocks_(std::exchange(other.blocks_, {})),
       free_(std::exchange(other.free_, nullptr)),
-      end_(std::exchange(other.end_, nullptr)),
-      fresh_(other.fresh_) {}
+      end_(std::exchange(other.end_, nullptr)) {}
 
 record_blocks& record_blocks::operator=(record_blocks&& other) noexcept {
   if (this != &other) {
@@ -83,7 +64,6 @@ record_blocks& record_blocks::operator=(record_blocks&& other) noexcept {
     blocks_ = std::exchange(other.blocks_, {});
     free_ = std::exchange(other.free_, nullptr);
     end_ = std::exchange(other.end_, nullptr);
-    fresh_ = other.fresh_;
   }
   return *this;
 }
@@ -93,38 +73,30 @@ record_blocks::~record_blocks() {
 }
 
 void record_blocks::release() {
+  for (std::byte* block : std::exchange(blocks_, {})) {
 #if defined(__SANITIZE_ADDRESS__)
-  for (std::byte* block : blocks_) {
-    ASAN_POISON_MEMORY_REGION(block, block_bytes);  // a record used after its store went shows
-  }
+    ASAN_UNPOISON_MEMORY_REGION(block, bytes_per_block);  // the addresses may serve other memory
 #endif
-  if (!blocks_.empty()) {
-    spares().keep(std::exchange(blocks_, {}));
+    ::munmap(block, bytes_per_block);
   }
   free_ = end_ = nullptr;
 }
 
 void record_blocks::take_block() {
   blocks_.reserve(blocks_.size() + 1);  // so that a block taken is never lost
-  std::byte* block = spares().take();
-  fresh_ = block == nullptr;
-  if (fresh_) {
-    void* memory =
-        ::mmap(nullptr, block_bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED) {
-      throw std::bad_alloc();
-    }
-    block = static_cast<std::byte*>(memory);
+  std::byte* block = map_block();
+  if (block == nullptr) {
+    throw std::bad_alloc();
   }
   blocks_.push_back(block);
   free_ = block;
-  end_ = block + block_bytes;
+  end_ = block + bytes_per_block;
 #if defined(__SANITIZE_ADDRESS__)
-  ASAN_POISON_MEMORY_REGION(block, block_bytes);
+  ASAN_POISON_MEMORY_REGION(block, bytes_per_block);
 #endif
 }
 
-unzeroed_bytes record_blocks::allocate_unzeroed(std::size_t size, std::size_t alignment) {
+std::byte* record_blocks::allocate(std::size_t size, std::size_t alignment) {
   const auto aligned = [&](std::byte* at) {
     return at + (alignment - reinterpret_cast<std::uintptr_t>(at) % alignment) % alignment;
   };
@@ -137,14 +109,10 @@ unzeroed_bytes record_blocks::allocate_unzeroed(std::size_t size, std::size_t al
 #if defined(__SANITIZE_ADDRESS__)
   ASAN_UNPOISON_MEMORY_REGION(record, size);
 #endif
-  return {record, size, fresh_};
+  // The system hands out a block's pages zeroed, and no byte of a block is handed out twice.
+  return record;
 }
 
-void return_spare_blocks() {
-  spares().keep({});
-#if defined(__GLIBC__)
-  // The vectors of the data set replaced were freed too, in part by the load's threads, whose
-  // heaps keep what they free unless told.
-  ::malloc_trim(0);
-#endif
+std::size_t record_blocks::block_bytes() const {
+  return blocks_.size() * bytes_per_block;
 }

@@ -156,18 +156,17 @@ record_line_queue::batch& record_line_queue::wait_for_oldest() {
 void record_line_queue::read(batch& lines, derived_index_finder& indices) const {
   try {
     for (queued_line& line : lines.lines) {
-      line.record.zero_fill();
       const std::optional<int> replaced =
           read_record_line({lines.text.get() + line.text_offset, line.text_length}, *line.layout,
-                           line.record.bytes, dates_, staff_file_lines::readable_after_line);
+                           line.record, dates_, staff_file_lines::readable_after_line);
       if (!replaced) {
         line.replaced = -1;
         return;  // the load ends at this line: those after it are never handed over
       }
       line.replaced = *replaced;
-      std::memcpy(&line.id, line.record.bytes, sizeof line.id);  // every record begins with its id
+      std::memcpy(&line.id, line.record, sizeof line.id);  // every record begins with its id
       if (!line.layout->derived_indices.empty()) {
-        indices.derive(line.record.bytes, *line.layout);
+        indices.derive(line.record, *line.layout);
       }
     }
   } catch (const std::bad_alloc&) {

@@ -14,12 +14,11 @@
 #include "dates.h"
 #include "derived_indices.h"
 #include "load_threads.h"
-#include "record_blocks.h"
 #include "record_layout.h"
 
 // A data line waiting to be read into its record, and what the reading gave.
 struct queued_line {
-  unzeroed_bytes record;  // zeroed by the reading
+  std::byte* record = nullptr;  // zero bytes for the reading to fill
   const record_layout* layout = nullptr;
   std::int64_t line_number = 0;  // in the file, for the message if the line is refused
   int place = 0;                 // the queuer's own note of where the line belongs
@@ -37,8 +36,7 @@ struct queued_line {
 // file that fills no batch is read on the calling thread, without starting any thread; so is
 // every batch of a load whose threads could not be started.
 //
-// The reading is read_record_line's; each record is zeroed before it is read into, on the thread
-// that reads it, so that the zeroing of a large file's records is shared out too.
+// The reading is read_record_line's, into zero records.
 class record_line_queue {
  public:
   record_line_queue(const date_order_conversion* dates, const load_threads& threads);

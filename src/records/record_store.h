@@ -25,21 +25,20 @@ class system_locale;
 template <class Record>
 using record_vector = std::vector<record_pointer<Record>>;
 
-// A record in the blocks, whole once `bytes` is zero_fill-ed: records are plain structures that
-// any bytes make, and zero bytes make what their constructors would.
+// A zero record in the blocks, as its constructor would make it: records are plain structures
+// that any bytes make.
 template <class Record>
-record_pointer<Record> make_unzeroed_block_record(record_blocks& blocks, unzeroed_bytes& bytes) {
+record_pointer<Record> make_block_record(record_blocks& blocks) {
   static_assert(std::is_trivially_copyable_v<Record> && std::is_trivially_destructible_v<Record>);
-  bytes = blocks.allocate_unzeroed(sizeof(Record), alignof(Record));
-  return record_pointer<Record>(reinterpret_cast<Record*>(bytes.bytes),
-                                record_deleter<Record>::for_block_record());
+  return record_pointer<Record>(
+      reinterpret_cast<Record*>(blocks.allocate(sizeof(Record), alignof(Record))),
+      record_deleter<Record>::for_block_record());
 }
 
-// A copy of the record in the blocks; the copy writes every byte, so none is zeroed first.
+// A copy of the record in the blocks.
 template <class Record>
 record_pointer<Record> copy_to_block(record_blocks& blocks, const Record& record) {
-  unzeroed_bytes bytes;
-  record_pointer<Record> copy = make_unzeroed_block_record<Record>(blocks, bytes);
+  record_pointer<Record> copy = make_block_record<Record>(blocks);
   std::memcpy(static_cast<void*>(copy.get()), &record, sizeof record);
   return copy;
 }

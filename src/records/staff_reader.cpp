@@ -1,8 +1,13 @@
 #include "staff_reader.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <array>
 #include <new>
 #include <optional>
+#include <utility>
 
 #include "dates.h"
 #include "item_kinds.h"
@@ -10,7 +15,6 @@
 #include "last_error.h"
 #include "lookup.h"
 #include "quoted_fields.h"
-#include "record_blocks.h"
 #include "record_line_queue.h"
 #include "record_passes.h"
 #include "staff_file_lines.h"
@@ -235,7 +239,8 @@ class staff_file_reader {
     auto& target =
         staff_target_original_ ? fresh_.records.staff_orig_list : fresh_.records.staff_list;
     queued_line queued;
-    target.push_back(make_unzeroed_block_record<qor_staff>(fresh_.records.blocks, queued.record));
+    target.push_back(make_block_record<qor_staff>(fresh_.records.blocks));
+    queued.record = reinterpret_cast<std::byte*>(target.back().get());
     queued.layout = &staff_layout();
     return queue_line(line, queued, {nullptr, staff_target_original_});
   }
@@ -244,7 +249,7 @@ class staff_file_reader {
     const item_kind_info& info = *section_;
     const bool original = item_target_original_[static_cast<std::size_t>(info.kind)];
     queued_line queued;
-    queued.record = append_unzeroed_item(fresh_.records, info.kind, original);
+    queued.record = append_block_item(fresh_.records, info.kind, original);
     queued.layout = section_layout_;
     return queue_line(line, queued, {&info, original});
   }
@@ -384,14 +389,15 @@ class staff_file_reader {
 
 namespace {
 
-// Reads the file into a fresh data set; false with the reason left by set_last_error.
-std::optional<data_set> read_staff_file(const std::string& path, const data_set& previous,
-                                        const load_context& context) {
+// Reads the file into `read`, a fresh data set; false with the reason left by set_last_error,
+// `read` then holding what was read before the reading stopped.
+bool read_staff_file(const std::string& path, const data_set& previous, const load_context& context,
+                     data_set& read) {
   const std::string open_error = "load_data failed to open file " + path;
   // The system's reason ends a message where it gives one.
   const auto fail = [&](const std::string& message, int reason) {
     set_last_error(reason != 0 ? message + ": " + system_reason(reason) : message);
-    return std::nullopt;
+    return false;
   };
   staff_file_lines lines;
   switch (lines.open(path)) {
@@ -402,49 +408,68 @@ std::optional<data_set> read_staff_file(const std::string& path, const data_set&
     case staff_file_lines::open_outcome::not_a_regular_file:
       // A pipe or a device could wait forever or never end: only regular files are read.
       set_last_error(open_error + ": it is not a regular file");
-      return std::nullopt;
+      return false;
   }
   staff_file_reader reader(path, std::move(lines), previous, context);
-  const bool read = reader.read();
+  const bool whole = reader.read();
+  read = std::move(reader.result());
   if (reader.read_failed()) {
     return fail("load_data failed to read file " + path, reader.read_error());
   }
-  if (!read) {
-    return std::nullopt;
+  if (!whole) {
+    return false;
   }
   if (const std::optional<std::string> warning = reader.replaced_texts_warning()) {
     context.observer.show_warning(*warning);
   }
-  return std::move(reader.result());
+  return true;
+}
+
+// Gives the heap's free pages back to the system. The vectors of the records that went were
+// freed in part by the load's threads, whose heaps keep what they free unless told.
+void give_back_free_heap() {
+#if defined(__GLIBC__)
+  ::malloc_trim(0);
+#endif
 }
 
 }  // namespace
 
 namespace {
 
-// Reads the file into `target`, whose records stay until the file has been read.
-bool replace_data(const std::string& path, data_set& target, const load_context& context) {
-  std::optional<data_set> fresh;
+// Reads the file into `target`, whose records stay until the file has been read; `gone` then
+// holds the data set that is no longer needed: the one replaced, or what was read of a file
+// refused.
+bool replace_data(const std::string& path, data_set& target, const load_context& context,
+                  data_set& gone) {
   try {
-    fresh = read_staff_file(path, target, context);
+    if (!read_staff_file(path, target, context, gone)) {
+      return false;
+    }
   } catch (const std::bad_alloc&) {
     // The file's records were freed with the reader; the data set before stays.
     set_last_error("load_data: not enough memory to load file " + path);
+    give_back_free_heap();
     return false;
   }
-  if (!fresh) {
-    return false;
-  }
-  target = std::move(*fresh);
+  std::swap(target, gone);
   return true;
 }
 
 }  // namespace
 
 bool load_data(const std::string& path, data_set& target, const load_context& context) {
-  const bool loaded = replace_data(path, target, context);
-  // The blocks of the data set replaced, or of the file refused, are no longer needed.
-  return_spare_blocks();
+  data_set gone;
+  const bool loaded = replace_data(path, target, context, gone);
+  // The blocks of the records that went go back to the system with them. The heap they leave
+  // free serves the next load of a file as large, which would otherwise take every page afresh
+  // from the system, each at a cost; only when a smaller data set stays is it given back.
+  const bool smaller_stays =
+      target.records.blocks.block_bytes() < gone.records.blocks.block_bytes();
+  gone = {};
+  if (smaller_stays) {
+    give_back_free_heap();
+  }
   return loaded;
 }
 

@@ -177,9 +177,7 @@ TEST_F(showing_records, an_item_flag_neither_true_nor_false_shows_unticked) {
   std::vector<shown_pair> pairs;
   std::int32_t next_id = 1;
   const auto add_flagged = [&](const flag_case& c, const char* flag) {
-    const unzeroed_bytes appended = append_unzeroed_item(store(), c.kind, false);
-    appended.zero_fill();
-    std::byte* item = appended.bytes;
+    std::byte* item = append_block_item(store(), c.kind, false);
     const std::int32_t ids[] = {next_id++, 2};
     std::memcpy(item, ids, sizeof ids);
     // Values the panel's checks accept, so that the user may go from one item to the other.

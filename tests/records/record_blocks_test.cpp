@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "records/record_blocks.h"
@@ -10,17 +13,8 @@
 
 namespace {
 
-// Bytes of the blocks made whole, as a load makes each record's before reading into it.
-std::byte* zeroed(record_blocks& blocks, std::size_t size, std::size_t alignment) {
-  const unzeroed_bytes bytes = blocks.allocate_unzeroed(size, alignment);
-  bytes.zero_fill();
-  return bytes.bytes;
-}
-
 void add_block_staff(record_store& records, std::int32_t id) {
-  unzeroed_bytes bytes;
-  records.staff_list.push_back(make_unzeroed_block_record<qor_staff>(records.blocks, bytes));
-  bytes.zero_fill();
+  records.staff_list.push_back(make_block_record<qor_staff>(records.blocks));
   records.staff_list.back()->StaffID = id;
 }
 
@@ -32,16 +26,16 @@ void delete_staff(record_store& records, std::int32_t id) {
 constexpr std::size_t record_size = 300;
 constexpr std::size_t record_count = 60000;
 
-TEST(RecordBlocks, RecordsAreZeroAlsoInTheBlocksOfAStoreThatWent) {
+TEST(RecordBlocks, RecordsAreZeroAlsoInTheMemoryOfAStoreThatWent) {
   {
     record_blocks first;
     for (std::size_t i = 0; i < record_count; ++i) {
-      std::memset(zeroed(first, record_size, 4), 0xab, record_size);
+      std::memset(first.allocate(record_size, 4), 0xab, record_size);
     }
-  }  // its blocks serve the next store
+  }  // its memory may serve the next store
   record_blocks second;
   for (std::size_t i = 0; i < record_count; ++i) {
-    const std::byte* record = zeroed(second, record_size, 4);
+    const std::byte* record = second.allocate(record_size, 4);
     ASSERT_TRUE(
         std::all_of(record, record + record_size, [](std::byte b) { return b == std::byte{0}; }))
         << "record " << i;
@@ -58,10 +52,58 @@ TEST(RecordBlocks, RecordsAreAlignedAndApart) {
   const std::byte* previous_end = nullptr;
   for (int round = 0; round < 3; ++round) {
     for (const auto& [size, alignment] : requests) {
-      const std::byte* record = zeroed(blocks, size, alignment);
+      const std::byte* record = blocks.allocate(size, alignment);
       EXPECT_EQ(reinterpret_cast<std::uintptr_t>(record) % alignment, 0u) << size;
       EXPECT_GE(record, previous_end) << size;
       previous_end = record + size;
+    }
+  }
+}
+
+// What the system says of the mapping that holds `address` in /proc/self/smaps under `key`
+// ("THPeligible"), or an empty text.
+std::string mapping_field(const void* address, const std::string& key) {
+  const auto wanted = reinterpret_cast<std::uintptr_t>(address);
+  std::ifstream smaps("/proc/self/smaps");
+  bool inside = false;
+  for (std::string line; std::getline(smaps, line);) {
+    std::uintptr_t start = 0, end = 0;
+    char dash = 0;
+    std::istringstream range(line);
+    if (range >> std::hex >> start >> dash >> end && dash == '-') {
+      inside = start <= wanted && wanted < end;
+    } else if (inside && line.rfind(key + ":", 0) == 0) {
+      std::istringstream value(line.substr(key.size() + 1));
+      std::string text;
+      value >> text;
+      return text;
+    }
+  }
+  return {};
+}
+
+// Each block begins at a large page boundary and is asked for large pages: in small pages every
+// few records of a load would cost the system a fault of its own.
+TEST(RecordBlocks, BlocksLieInLargePages) {
+  constexpr std::uintptr_t large_page = std::uintptr_t{2} << 20;
+  record_blocks blocks;
+  std::vector<const std::byte*> block_starts = {blocks.allocate(record_size, 4)};
+  for (std::size_t i = 1; i < record_count; ++i) {
+    const std::size_t before = blocks.block_bytes();
+    const std::byte* record = blocks.allocate(record_size, 4);
+    if (blocks.block_bytes() != before) {
+      block_starts.push_back(record);
+    }
+  }
+  ASSERT_GT(block_starts.size(), 1u);
+  std::ifstream setting("/sys/kernel/mm/transparent_hugepage/enabled");
+  std::string modes;
+  std::getline(setting, modes);
+  const bool system_has_large_pages = !modes.empty() && modes.find("[never]") == std::string::npos;
+  for (const std::byte* start : block_starts) {
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(start) % large_page, 0u);
+    if (system_has_large_pages) {
+      EXPECT_EQ(mapping_field(start, "THPeligible"), "1");
     }
   }
 }

@@ -94,7 +94,7 @@ queued_reading read_queued(const std::vector<data_line>& lines, const date_order
   queued_reading reading;
   const auto take = [&](const queued_line& line) {
     outcome result;
-    result.record.assign(line.record.bytes, line.record.bytes + line.record.size);
+    result.record.assign(line.record, line.record + layout_record_bytes(*line.layout));
     result.id = line.id;
     result.replaced = line.replaced;
     EXPECT_EQ(line.line_number, static_cast<std::int64_t>(reading.taken.size()) + 1);
@@ -104,7 +104,7 @@ queued_reading read_queued(const std::vector<data_line>& lines, const date_order
   record_line_queue queue(&dates, threads);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     queued_line line;
-    line.record = blocks.allocate_unzeroed(layout_record_bytes(*lines[i].layout), 8);
+    line.record = blocks.allocate(layout_record_bytes(*lines[i].layout), 8);
     line.layout = lines[i].layout;
     line.line_number = static_cast<std::int64_t>(i) + 1;
     if (!queue.push(lines[i].text, line, take)) {
@@ -113,17 +113,6 @@ queued_reading read_queued(const std::vector<data_line>& lines, const date_order
   }
   reading.all_taken = queue.finish(take);
   return reading;
-}
-
-// Blocks whose memory held other records before, as a second load's do.
-record_blocks used_blocks() {
-  {
-    record_blocks earlier;
-    for (int i = 0; i < 100000; ++i) {
-      std::memset(earlier.allocate_unzeroed(256, 8).bytes, 0x5a, 256);
-    }
-  }
-  return record_blocks();
 }
 
 class RecordLineQueue : public testing::Test {
@@ -146,7 +135,7 @@ TEST_F(RecordLineQueue, GivesWhatReadingLineByLineGivesInQueueOrderWhateverTheTh
   const std::vector<outcome> expected = read_one_by_one(lines, dates);
   ASSERT_TRUE(std::ranges::any_of(expected, [](const outcome& read) { return read.replaced > 0; }));
   for (const int workers : {0, 1, 3, 7}) {
-    record_blocks blocks = used_blocks();
+    record_blocks blocks;
     const queued_reading reading = read_queued(lines, dates, {.workers = workers}, blocks);
     EXPECT_TRUE(reading.all_taken) << workers << " workers";
     EXPECT_TRUE(reading.taken == expected) << workers << " workers";
@@ -161,7 +150,7 @@ TEST_F(RecordLineQueue, StopsAtTheFirstRefusedLineHavingHandedBackAllBefore) {
     faulty[refused + 5].text = "\"3\"";  // refused as well, but never reached
     const std::vector<outcome> expected = read_one_by_one(faulty, dates);
     for (const int workers : {0, 3}) {
-      record_blocks blocks = used_blocks();
+      record_blocks blocks;
       const queued_reading reading = read_queued(faulty, dates, {.workers = workers}, blocks);
       EXPECT_FALSE(reading.all_taken);
       ASSERT_EQ(reading.taken.size(), refused + 1) << workers << " workers";
@@ -179,7 +168,7 @@ TEST(RecordLineQueueDeathTest, ALineLongerThanTheLongestStopsTheProgram) {
   record_blocks blocks;
   queued_line line;
   line.layout = &staff_layout();
-  line.record = blocks.allocate_unzeroed(layout_record_bytes(staff_layout()), 8);
+  line.record = blocks.allocate(layout_record_bytes(staff_layout()), 8);
   line.line_number = 1;
   const auto take = [](const queued_line&) { return true; };
   record_line_queue queue(&dates, {.workers = 0, .batch_lines = 1});

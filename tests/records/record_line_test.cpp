@@ -149,9 +149,7 @@ std::byte* new_record(record_store& store, int kind) {
   if (kind < 0) {
     return record_bytes(*store.staff_list.emplace_back(std::make_unique<qor_staff>()));
   }
-  const unzeroed_bytes item = append_unzeroed_item(store, static_cast<item_kind>(kind), false);
-  item.zero_fill();
-  return item.bytes;
+  return append_block_item(store, static_cast<item_kind>(kind), false);
 }
 
 // Bytes after a line that may be read let its last fields be read in whole words; whatever they

@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QString>
+#include <optional>
 
 namespace {
 
@@ -19,7 +21,10 @@ bool goes_to_another_control(Qt::FocusReason reason) {
   }
 }
 
-// Brings the cursor home as the focus leaves for another control; the edit is its parent.
+// Brings the cursor home as the focus leaves for another control; the edit is its parent. An
+// exit refused puts the focus straight back (at once, or once its message box hands the window
+// its activation again): the cursor goes back to where the user stopped typing, or a Backspace
+// would go to the start of the figure.
 class home_on_leaving : public QObject {
  public:
   explicit home_on_leaving(QLineEdit* edit) : QObject(edit), edit_(edit) {
@@ -27,15 +32,36 @@ class home_on_leaving : public QObject {
   }
 
  private:
+  struct left_edit {
+    int cursor;
+    QString text;
+  };
+
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == edit_ && event->type() == QEvent::FocusOut &&
-        goes_to_another_control(static_cast<const QFocusEvent*>(event)->reason())) {
-      edit_->setCursorPosition(0);
+    if (watched != edit_)
+      return false;
+    if (event->type() == QEvent::FocusOut) {
+      if (goes_to_another_control(static_cast<const QFocusEvent*>(event)->reason())) {
+        left_ = left_edit{edit_->cursorPosition(), edit_->text()};
+        edit_->setCursorPosition(0);
+      }
+    } else if (event->type() == QEvent::FocusIn) {
+      if (left_ && put_back(static_cast<const QFocusEvent*>(event)->reason()) &&
+          left_->text == edit_->text()) {
+        edit_->setCursorPosition(left_->cursor);
+      }
+      left_.reset();
     }
     return false;
   }
 
+  // The program's focus, not the user's Tab or click, which place the cursor themselves.
+  static bool put_back(Qt::FocusReason reason) {
+    return reason == Qt::OtherFocusReason || reason == Qt::ActiveWindowFocusReason;
+  }
+
   QLineEdit* edit_;
+  std::optional<left_edit> left_;
 };
 
 }  // namespace

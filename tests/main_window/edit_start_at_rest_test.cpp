@@ -70,6 +70,32 @@ TEST_F(long_texts, a_name_left_for_another_control_shows_its_start) {
   }
 }
 
+// A value refused on leaving keeps the user where they stopped typing, whichever way they left:
+// the focus came back instead of going to another control.
+TEST_F(long_texts, a_refused_value_keeps_the_cursor_where_typing_stopped) {
+  for (const leaving& way : leavings) {
+    for (const char* name : {"staff_int_apps", "staff_club_estimated_wage"}) {
+      SCOPED_TRACE(testing::Message() << way.name << ' ' << name);
+      environment.dialogs.clear();
+      focus_on(name);
+      QLineEdit* typed_into = edit(name);
+      typed_into->selectAll();
+      QTest::keyClicks(typed_into, "107x");
+      way.leave(typed_into, edit("staff_first_name"));
+      // The refusal's message box hands the activation back once events run.
+      QApplication::processEvents();
+      ASSERT_EQ(QApplication::focusWidget(), typed_into);
+      EXPECT_EQ(environment.dialogs.shown().size(), 1u);
+
+      QTest::keyClick(typed_into, Qt::Key_Backspace);
+      QTest::keyClick(typed_into, Qt::Key_Tab);
+      QApplication::processEvents();
+      EXPECT_NE(QApplication::focusWidget(), typed_into);
+      EXPECT_EQ(typed_into->text(), "107");
+    }
+  }
+}
+
 // Two money edits, one on each page that shows a wage triplet, and a name edit; with what each
 // shows at rest once "15000" is typed.
 struct typed_edit {

@@ -21,8 +21,9 @@ void paste_trimmed(QLineEdit* edit, QClipboard::Mode mode) {
     edit->insert(text);
 }
 
-// Qt's standard menu connects its Paste entry to the edit's paste(); the entry is told by that
-// connection, not by its translated text.
+// Qt's standard menu connects its Paste entry to the edit's paste(), by name in Qt 6.4; a
+// connection by member is looked for as well. The entry is told by that connection, not by its
+// translated text.
 void take_over_paste_entry(QMenu* menu, QLineEdit* edit) {
   for (QAction* entry : menu->actions()) {
     const bool paste_entry =

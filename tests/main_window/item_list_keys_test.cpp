@@ -8,25 +8,16 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
-#include <set>
 
 #include "../sub_records/item_panel_views.h"
-#include "change_tracking/item_matching.h"
-#include "file_menu_test_support.h"
-#include "record_form/item_selection.h"
+#include "example_item_lists.h"
 #include "sub_records/item_list_kinds.h"
 #include "sub_records/item_list_places.h"
 
 namespace {
 
-class item_list_keys : public file_menu_test {
+class item_list_keys : public example_item_lists {
  protected:
-  item_list_keys() {
-    open_through_menu(copy_to_folder(example_club_file()));
-    window.activateWindow();
-    environment.dialogs.clear();
-  }
-
   // Pressed as a user presses it: on the control with the focus, menu shortcuts taking part,
   // once the program waits for input again (a question's box has given the window back its
   // activation and focus).
@@ -47,17 +38,9 @@ TEST_F(item_list_keys, delete_deletes_a_new_item_and_leaves_an_exported_one_in_e
       constexpr item_kind Kind = decltype(shown_kind)::value;
       constexpr bool grid = item_list_kind<Kind>::grid;
       SCOPED_TRACE(place.list);
-      std::set<std::int32_t> owners;
-      for (const auto& item : items_of<Kind>()) {
-        if (find_original_item<Kind>(item.get()) != nullptr)
-          owners.insert(item_owner_id(*item));
-      }
-      for (std::int32_t owner : owners) {
-        select_staff(owner);
-        if (selected_item<Kind>().original != nullptr)
-          break;
-      }
-      ASSERT_NE(selected_item<Kind>().original, nullptr) << "the example shows no exported item";
+      show_an_exported_item<Kind>();
+      if (HasFatalFailure())
+        return;
       focus_on(place.list);
       ASSERT_EQ(QApplication::focusWidget(), window.controls().find(place.list));
       const std::size_t exported_count = items_of<Kind>().size();

@@ -13,39 +13,14 @@
 #include <vector>
 
 #include "../sub_records/item_panel_views.h"
-#include "change_tracking/item_matching.h"
-#include "file_menu_test_support.h"
-#include "record_form/item_selection.h"
+#include "example_item_lists.h"
 #include "sub_records/item_list_kinds.h"
 #include "sub_records/item_list_places.h"
 
 namespace {
 
-class item_panel_button_places : public file_menu_test {
+class item_panel_button_places : public example_item_lists {
  protected:
-  item_panel_button_places() {
-    open_through_menu(copy_to_folder(example_club_file()));
-    window.activateWindow();
-    environment.dialogs.clear();
-  }
-
-  // Shows a staff member whose item of the kind, shown in its panel, was read from the file:
-  // no Del button is offered for it.
-  template <item_kind Kind>
-  void show_an_exported_item() {
-    std::set<std::int32_t> owners;
-    for (const auto& item : items_of<Kind>()) {
-      if (find_original_item<Kind>(item.get()) != nullptr)
-        owners.insert(item_owner_id(*item));
-    }
-    for (std::int32_t owner : owners) {
-      select_staff(owner);
-      if (selected_item<Kind>().original != nullptr)
-        break;
-    }
-    ASSERT_NE(selected_item<Kind>().original, nullptr) << "the example shows no exported item";
-  }
-
   // Every named control the group shows, the group itself included (a group grown by a row
   // moves the groups under it), with its place in the group.
   std::map<std::string, QRect> places_in(const QWidget& group) {

@@ -17,9 +17,9 @@
 
 namespace {
 
-// More threads than this only wait on the caller's writes: measured at 30,000 staff, one worker
-// formats faster than the caller writes.
-constexpr int most_workers = 1;
+// Measured at 30,000 staff: with two workers the caller hardly formats any more and only writes;
+// a third gains next to nothing.
+constexpr int most_workers = 2;
 
 struct formatted_batch {
   std::unique_ptr<char[]> bytes;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -63,8 +64,13 @@ class save_batch_list {
       save_batch& batch = batches_.emplace_back();
       batch.lines = std::move(pending_lines_);
       pending_lines_.clear();
-      batch.run = {format_run<Record>,       &records, begin, end, &layout, section,
-                   (end - begin) * line_room};
+      batch.run = {.format = format_run<Record>,
+                   .records = &records,
+                   .begin = begin,
+                   .end = end,
+                   .layout = &layout,
+                   .section = section,
+                   .room = (end - begin) * line_room};
     }
   }
 

@@ -9,6 +9,7 @@
 #include "change_tracking/item_matching.h"
 #include "file_menu_test_support.h"
 #include "record_form/item_selection.h"
+#include "sub_records/item_list_kinds.h"
 
 class example_item_lists : public file_menu_test {
  protected:

@@ -433,10 +433,6 @@ void give_back_free_heap() {
 #endif
 }
 
-}  // namespace
-
-namespace {
-
 // Reads the file into `target`, whose records stay until the file has been read; `gone` then
 // holds the data set that is no longer needed: the one replaced, or what was read of a file
 // refused.

@@ -133,11 +133,7 @@ bool fill_control_by_index(QComboBox* combo, long long index, int tag) {
 bool set_combo_index_direct(QComboBox* combo, long long index) {
   const bool shown = index >= 0 && index < combo->count();
   combo->setCurrentIndex(shown ? static_cast<int>(index) : -1);
-  if (shown) {
-    note_fill(combo, fill_shows::value);
-  } else {
-    note_fill(combo, fill_shows::stand_in);
-  }
+  note_fill(combo, shown ? fill_shows::value : fill_shows::stand_in);
   return true;
 }
 
@@ -147,10 +143,8 @@ bool fill_control(QAbstractButton* box, const field_slot& flag) {
   const std::string_view text = read_text(flag);
   const bool ticked = same_text_ignoring_case(text, "true");
   box->setChecked(ticked);
-  if (ticked || same_text_ignoring_case(text, "false"))
-    note_fill(box, fill_shows::value);
-  else
-    note_fill(box, fill_shows::stand_in);
+  const bool shown = ticked || same_text_ignoring_case(text, "false");
+  note_fill(box, shown ? fill_shows::value : fill_shows::stand_in);
   return true;
 }
 

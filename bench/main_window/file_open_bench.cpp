@@ -95,9 +95,12 @@ void reopen_in_one_window(benchmark::State& state) {
   const std::string large = generated_file(30000).string();
   const std::string small = generated_file(1000).string();
   const std::vector<std::pair<std::string, open_step>> sequence = {
-      {"open_1", {large, 30000}},           {"open_2", {large, 30000}},
-      {"open_3", {large, 30000}},           {"open_4", {large, 30000}},
-      {"open_5", {large, 30000}},           {"refused", {refused_copy(30000), refused_open}},
+      {"open_1", {large, 30000}},
+      {"open_2", {large, 30000}},
+      {"open_3", {large, 30000}},
+      {"open_4", {large, 30000}},
+      {"open_5", {large, 30000}},
+      {"refused", {refused_copy(30000).string(), refused_open}},
       {"small_after_large", {small, 1000}},
   };
   std::vector<open_step> steps;

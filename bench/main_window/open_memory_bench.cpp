@@ -19,7 +19,7 @@ namespace {
 void resident_memory_after_opens(benchmark::State& state) {
   const std::string large = generated_file(30000).string();
   const std::string small = generated_file(1000).string();
-  const std::string refused = refused_copy(30000);
+  const std::string refused = refused_copy(30000).string();
   struct named_step {
     const char* name;
     open_step step;

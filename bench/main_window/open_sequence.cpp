@@ -13,7 +13,6 @@
 #include <cstring>
 #include <fstream>
 
-#include "bench_files.h"
 #include "main_window/main_window.h"
 #include "platform/owner_drawn_list_view.h"
 #include "platform/scripted_dialog_service.h"
@@ -113,14 +112,4 @@ std::vector<step_figures> run_open_sequence(const std::vector<open_step>& steps)
   if (figures.size() != steps.size())
     figures.clear();
   return figures;
-}
-
-std::string refused_copy(int staff_count) {
-  const std::filesystem::path path =
-      scratch_file("refused_" + std::to_string(staff_count) + ".staff");
-  if (!std::filesystem::exists(path)) {
-    std::ofstream out(path, std::ios::binary);
-    out << read_bytes(generated_file(staff_count)) << "\"1\";\"2\"\n";
-  }
-  return path.string();
 }

@@ -32,7 +32,3 @@ int run_open_sequence_child(int argc, char** argv);
 // Runs the sequence in a child of this program; the figures of each step, or none when the child
 // failed.
 std::vector<step_figures> run_open_sequence(const std::vector<open_step>& steps);
-
-// A copy of the file with a line of too few fields at its end, so that the reader has filled its
-// records with the whole file when it refuses it; made once in the generated files' folder.
-std::string refused_copy(int staff_count);

@@ -65,3 +65,14 @@ std::string read_bytes(const std::filesystem::path& path) {
   bytes << in.rdbuf();
   return bytes.str();
 }
+
+const std::filesystem::path& refused_copy(int staff_count) {
+  static std::map<int, std::filesystem::path> copies;
+  auto [found, made] = copies.try_emplace(staff_count);
+  if (made) {
+    found->second = scratch_file("refused_" + std::to_string(staff_count) + ".staff");
+    std::ofstream out(found->second, std::ios::binary);
+    out << read_bytes(generated_file(staff_count)) << "\"1\";\"2\"\n";
+  }
+  return found->second;
+}

@@ -11,3 +11,7 @@ const std::filesystem::path& generated_file(int staff_count);
 std::filesystem::path scratch_file(const std::string& name);
 
 std::string read_bytes(const std::filesystem::path& path);
+
+// A copy of the generated file with a line of too few fields at its end, so that the reader has
+// filled its records with the whole file when it refuses it; made once in the same folder.
+const std::filesystem::path& refused_copy(int staff_count);

@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -133,17 +132,8 @@ void reload_staff_file(benchmark::State& state) {
   finish(state, file);
 }
 
-// The largest file with a line of too few fields at its end: the reader has filled its records
-// with the whole file when it refuses it, and the file open before stays.
-std::filesystem::path refused_largest_file() {
-  const std::filesystem::path path = scratch_file("refused.staff");
-  std::ofstream out(path, std::ios::binary);
-  out << read_bytes(generated_file(largest_staff_count)) << "\"1\";\"2\"\n";
-  return path;
-}
-
 void refused_reload(benchmark::State& state) {
-  const std::filesystem::path refused = refused_largest_file();
+  const std::filesystem::path& refused = refused_copy(largest_staff_count);
   data_set data;
   load(generated_file(largest_staff_count), data);
   load(refused, data);

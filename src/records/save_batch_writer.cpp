@@ -21,6 +21,11 @@ namespace {
 // a third gains next to nothing.
 constexpr int most_workers = 2;
 
+// The threads besides the caller's that suit the processors this process may use.
+int default_save_workers() {
+  return std::clamp(usable_processors() - 1, 0, most_workers);
+}
+
 struct formatted_batch {
   std::unique_ptr<char[]> bytes;
   std::size_t size = 0;
@@ -242,8 +247,4 @@ bool write_save_batches(std::FILE* out, const std::vector<save_batch>& batches,
     }
   }
   return true;
-}
-
-int default_save_workers() {
-  return std::clamp(usable_processors() - 1, 0, most_workers);
 }

@@ -19,6 +19,3 @@
 // reason. Every worker has stopped by the time it returns, whatever it returns.
 bool write_save_batches(std::FILE* out, const std::vector<save_batch>& batches,
                         const save_threads& threads);
-
-// The threads besides the caller's that suit the processors this process may use.
-int default_save_workers();

@@ -148,7 +148,6 @@ int name_unnamed_file(owned_descriptor& file, const fs::path& folder, fs::path& 
   ::flock(file.get(), LOCK_EX | LOCK_NB);
   call_temporary_created_hook(file.get());
   const std::string reached = "/proc/self/fd/" + std::to_string(file.get());
-  int reason = 0;  // why the last attempt failed
   for (int attempt = 0; attempt < max_name_attempts; ++attempt) {
     path = folder / fresh_name(name_end);
     // Never replaces what has the name, so that a link planted there is not written through.
@@ -158,9 +157,8 @@ int name_unnamed_file(owned_descriptor& file, const fs::path& folder, fs::path& 
     if (errno != EEXIST) {
       return -1;
     }
-    reason = errno;
   }
-  errno = reason;
+  errno = EEXIST;  // every name drawn was taken
   return -1;
 }
 

@@ -2,9 +2,11 @@
 
 #include "record_form/page_table.h"
 
-// The year the fixed date and year bounds of the record pages were written for: the latest
-// birth date 1998, contract expiry 2020, date joined 2014 and so on.
-inline constexpr int program_season_year = 2014;
+// The year the fixed date and year bounds of the record pages and item panels were written
+// for: a bound that means "up to now" ends in it (a debut or an injury item's start up to
+// 31/12/2013, a history season up to 2013), the others keep their distance from it (the latest
+// birth date 1998, contract expiry 2020, date joined 2014).
+inline constexpr int program_season_year = 2013;
 
 struct check_bounds {
   int min = 0;

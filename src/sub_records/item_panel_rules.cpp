@@ -24,7 +24,8 @@
 namespace {
 
 constexpr int earliest_season = 1878;
-constexpr int latest_season = 2013;
+// A history or achievement lies in a season up to the current one.
+constexpr int latest_season = program_season_year;
 constexpr int earliest_history_date = 18780801;
 constexpr int latest_history_date = 20110701;
 constexpr long long largest_amount = max_money_amount;

@@ -189,47 +189,63 @@ INSTANTIATE_TEST_SUITE_P(
 struct bound_case {
   const char* control;
   int min;
-  int max_in_2014;
-  int max_in_2025;
+  int max_in_2013;  // as written: the program's own season
+  int max_in_2026;
 };
 
+// Under the program's clock: in 2013 every bound is the one written, and in any later year every
+// latest date or year has moved by the same number of years, so that a range that ended with
+// 2013 ends with the current year.
 TEST(field_bounds, the_latest_date_or_year_keeps_its_distance_from_the_current_year) {
   const bound_case cases[] = {
-      {"staff_date_of_birth", 19200101, 19981231, 20091231},
-      {"staff_year_of_birth", 1900, 1998, 2009},
-      {"staff_club_contract_expires", 20100101, 20201231, 20311231},
-      {"staff_nation_contract_expires", 20100101, 20201231, 20311231},
-      {"staff_club_date_joined", 19500101, 20141231, 20251231},
-      {"staff_nation_date_joined", 19500101, 20141231, 20251231},
-      {"staff_club_signed_last_contract", 19800101, 20141231, 20251231},
-      {"staff_injury_from", 20000801, 20141231, 20251231},
-      {"staff_deceased_date", 19000101, 20200701, 20310701},
-      {"staff_international_full_debut_date", 18700101, 20131231, 20241231},
-      {"staff_international_first_goal_year", 1870, 2013, 2024},
-      {"staff_club_loan_from", 20050101, 20131231, 20241231},
-      {"staff_club_loan_until", 20050101, 20160630, 20270630},
-      {"staff_club_date_of_future_transfer", 20070101, 20141231, 20251231},
-      {"staff_club_date_of_future_transfer_contract_end", 20090101, 20191231, 20301231},
-      {"staff_mls_rights_expiration_date", 19990101, 20200101, 20310101},
-      {"staff_contract_extension_end_date", 20120101, 20201231, 20311231},
-      {"staff_draft_year", 1990, 2019, 2030},
-      {"staff_mls_discovery_player", 19960101, 20141231, 20251231},
+      {"staff_date_of_birth", 19200101, 19981231, 20111231},
+      {"staff_year_of_birth", 1900, 1998, 2011},
+      {"staff_club_contract_expires", 20100101, 20201231, 20331231},
+      {"staff_nation_contract_expires", 20100101, 20201231, 20331231},
+      {"staff_club_date_joined", 19500101, 20141231, 20271231},
+      {"staff_nation_date_joined", 19500101, 20141231, 20271231},
+      {"staff_club_signed_last_contract", 19800101, 20141231, 20271231},
+      {"staff_injury_from", 20000801, 20141231, 20271231},
+      {"staff_deceased_date", 19000101, 20200701, 20330701},
+      {"staff_international_full_debut_date", 18700101, 20131231, 20261231},
+      {"staff_international_full_debut_year", 1870, 2013, 2026},
+      {"staff_international_first_goal_date", 18700101, 20131231, 20261231},
+      {"staff_international_first_goal_year", 1870, 2013, 2026},
+      {"staff_club_loan_from", 20050101, 20131231, 20261231},
+      {"staff_club_loan_until", 20050101, 20160630, 20290630},
+      {"staff_club_date_of_future_transfer", 20070101, 20141231, 20271231},
+      {"staff_club_date_of_future_transfer_contract_end", 20090101, 20191231, 20321231},
+      {"staff_mls_rights_expiration_date", 19990101, 20200101, 20330101},
+      {"staff_contract_extension_end_date", 20120101, 20201231, 20331231},
+      {"staff_draft_year", 1990, 2019, 2032},
+      {"staff_mls_discovery_player", 19960101, 20141231, 20271231},
       // Number ranges are no years.
       {"staff_pl_squad_number", 0, 100, 100},
       {"staff_np_potential_ability", -10, 200, 200},
       {"staff_pl_weight_amount", 0, 350, 350},
   };
-  for (const bound_case& c : cases) {
-    SCOPED_TRACE(c.control);
-    const control_spec* row = find_control_spec(c.control);
-    ASSERT_NE(row, nullptr);
-    EXPECT_EQ(bounds_in_year(*row, 2014).min, c.min);
-    EXPECT_EQ(bounds_in_year(*row, 2014).max, c.max_in_2014);
-    EXPECT_EQ(bounds_in_year(*row, 2025).min, c.min);
-    EXPECT_EQ(bounds_in_year(*row, 2025).max, c.max_in_2025);
+  struct clock_case {
+    date_time now;
+    int bound_case::*max;
+  };
+  const clock_case clocks[] = {
+      {{2013, 6, 1, 10, 0, 0}, &bound_case::max_in_2013},
+      {{2013, 12, 31, 23, 59, 59}, &bound_case::max_in_2013},
+      {{2026, 1, 1, 0, 0, 0}, &bound_case::max_in_2026},
+      {{2026, 12, 12, 12, 0, 0}, &bound_case::max_in_2026},
+  };
+  for (const clock_case& clock : clocks) {
+    scoped_app_locale locale(english_locale(), std::make_shared<fixed_clock>(clock.now));
+    for (const bound_case& c : cases) {
+      SCOPED_TRACE(std::string(c.control) + " in " + std::to_string(clock.now.year));
+      const control_spec* row = find_control_spec(c.control);
+      ASSERT_NE(row, nullptr);
+      EXPECT_EQ(bounds_today(*row).min, c.min);
+      EXPECT_EQ(bounds_today(*row).max, c.*clock.max);
+    }
   }
-  EXPECT_EQ(moved_date_bound(20120229, 2015), 20130228) << "no 29 February in 2013";
-  EXPECT_EQ(moved_date_bound(20120229, 2018), 20160229);
+  EXPECT_EQ(moved_date_bound(20120229, 2015), 20140228) << "no 29 February in 2014";
+  EXPECT_EQ(moved_date_bound(20120229, 2017), 20160229);
 }
 
 // ---- Through the table, under the program's locale and clock ----
@@ -250,31 +266,31 @@ class table_checks : public testing::Test {
 };
 
 TEST_F(table_checks, the_birth_date_range_follows_the_clock) {
-  check_in_year(2014, "staff_date_of_birth", "31/12/1998");
+  check_in_year(2013, "staff_date_of_birth", "31/12/1998");
   EXPECT_TRUE(accepted);
-  check_in_year(2014, "staff_date_of_birth", "01/01/1999");
+  check_in_year(2013, "staff_date_of_birth", "01/01/1999");
   EXPECT_FALSE(accepted);
   EXPECT_EQ(dialogs.last().text,
             "Date outside valid range. Valid dates range from 01/01/1920 to 31/12/1998, or use "
             "00/00/0000 for no date.");
-  check_in_year(2025, "staff_date_of_birth", "31/12/2009");
+  check_in_year(2025, "staff_date_of_birth", "31/12/2010");
   EXPECT_TRUE(accepted);
-  check_in_year(2025, "staff_date_of_birth", "01/01/2010");
+  check_in_year(2025, "staff_date_of_birth", "01/01/2011");
   EXPECT_EQ(dialogs.last().text,
-            "Date outside valid range. Valid dates range from 01/01/1920 to 31/12/2009, or use "
+            "Date outside valid range. Valid dates range from 01/01/1920 to 31/12/2010, or use "
             "00/00/0000 for no date.");
 }
 
 TEST_F(table_checks, the_program_season_gives_the_original_contract_messages) {
-  check_in_year(2014, "staff_club_contract_expires", "31/12/2009");
+  check_in_year(2013, "staff_club_contract_expires", "31/12/2009");
   EXPECT_EQ(dialogs.last().text,
             "Date outside valid range. Valid dates range from 01/01/2010 to 31/12/2020, or use "
             "00/00/0000 for no date.");
-  check_in_year(2014, "staff_club_date_joined", "01/01/1950");
+  check_in_year(2013, "staff_club_date_joined", "01/01/1950");
   EXPECT_TRUE(accepted);
-  check_in_year(2014, "staff_club_date_joined", "31/12/2014");
+  check_in_year(2013, "staff_club_date_joined", "31/12/2014");
   EXPECT_TRUE(accepted);
-  check_in_year(2014, "staff_club_contract_expires", "00/00/0000");
+  check_in_year(2013, "staff_club_contract_expires", "00/00/0000");
   EXPECT_TRUE(accepted);
   check_in_year(2030, "staff_club_contract_expires", "31/12/2036");
   EXPECT_TRUE(accepted);
@@ -282,12 +298,12 @@ TEST_F(table_checks, the_program_season_gives_the_original_contract_messages) {
 
 TEST_F(table_checks, the_year_of_birth_and_the_draft_year_take_zero_and_move_their_last_year) {
   check_in_year(2025, "staff_year_of_birth", "1899");
-  EXPECT_EQ(dialogs.last().text, "Valid value range is 1900 - 2009, or use 0 for 'not set.'");
+  EXPECT_EQ(dialogs.last().text, "Valid value range is 1900 - 2010, or use 0 for 'not set.'");
   check_in_year(2025, "staff_year_of_birth", "0");
   EXPECT_TRUE(accepted);
   check_in_year(2025, "staff_year_of_birth", "abc");
   EXPECT_EQ(dialogs.last().text, "Not an integer.");
-  check_in_year(2014, "staff_draft_year", "2020");
+  check_in_year(2013, "staff_draft_year", "2020");
   EXPECT_EQ(dialogs.last().text, "Valid value range is 1990 - 2019");
   check_in_year(2025, "staff_draft_year", "2020");
   EXPECT_TRUE(accepted);
@@ -298,7 +314,7 @@ TEST_F(table_checks, the_discovery_player_date_has_a_range_of_its_own) {
   EXPECT_TRUE(accepted) << "a discovery date after the latest birth date";
   check_in_year(2025, "staff_mls_discovery_player", "31/12/1995");
   EXPECT_EQ(dialogs.last().text,
-            "Date outside valid range. Valid dates range from 01/01/1996 to 31/12/2025, or use "
+            "Date outside valid range. Valid dates range from 01/01/1996 to 31/12/2026, or use "
             "00/00/0000 for no date.");
 }
 

@@ -160,20 +160,20 @@ TEST_F(item_panel_form, history_fees_are_stored_bare_and_shown_grouped) {
 }
 
 // A year of 0 is left alone; other years run to the program's last season moved to today
-// (2013 in 2014, so 2024 in 2025).
+// (2013 in 2013, so 2025 in 2025).
 TEST_F(item_panel_form, history_years_are_checked_against_the_moved_last_season) {
   auto& season = add_item<item_kind::history>(1);
   show_items();
   type_into("staff_history_year", "0");
   EXPECT_EQ(season.StaffHistoryYear, 7);
-  type_into("staff_history_year", "2024");
-  EXPECT_EQ(season.StaffHistoryYear, 2024);
-  EXPECT_EQ(season.DateUpdated, stamp);
   type_into("staff_history_year", "2025");
+  EXPECT_EQ(season.StaffHistoryYear, 2025);
+  EXPECT_EQ(season.DateUpdated, stamp);
+  type_into("staff_history_year", "2026");
   type_into("staff_history_year", "");
   EXPECT_EQ(dialogs.shown_texts(),
-            (std::vector<QString>{"Valid value range is 1878 - 2024", "Not an integer."}));
-  EXPECT_EQ(season.StaffHistoryYear, 2024);
+            (std::vector<QString>{"Valid value range is 1878 - 2025", "Not an integer."}));
+  EXPECT_EQ(season.StaffHistoryYear, 2025);
 }
 
 // A date joined before the staff member's earliest season warns first, then may use the wide
@@ -232,17 +232,17 @@ TEST_F(item_panel_form, a_date_joined_before_the_earliest_season_is_refused_once
   }
 }
 
-// The latest dates of the panels' checks move with the year: 1 January 2020 in 2014 is
-// 1 January 2031 in 2025.
+// The latest dates of the panels' checks move with the year: 1 January 2020 in 2013 is
+// 1 January 2032 in 2025.
 TEST_F(item_panel_form, panel_date_checks_move_their_latest_day_with_the_year) {
   auto& retirement = add_item<item_kind::retirement>(1);
   show_items();
-  type_into("staff_retirement_date", "01/01/2031");
-  EXPECT_EQ(retirement.StaffRetirementDate, "01/01/2031");
-  type_into("staff_retirement_date", "02/01/2031");
+  type_into("staff_retirement_date", "01/01/2032");
+  EXPECT_EQ(retirement.StaffRetirementDate, "01/01/2032");
+  type_into("staff_retirement_date", "02/01/2032");
   ASSERT_EQ(dialogs.shown().size(), 1u);
   EXPECT_TRUE(dialogs.last().text.startsWith("Date outside valid range."));
-  EXPECT_EQ(retirement.StaffRetirementDate, "01/01/2031");
+  EXPECT_EQ(retirement.StaffRetirementDate, "01/01/2032");
 }
 
 // Entering a type-27 clause's cash or percentage warns every time; other types do not.

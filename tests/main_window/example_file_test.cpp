@@ -2,10 +2,17 @@
 #include <QListWidget>
 #include <QString>
 #include <QStringList>
+#include <map>
+#include <memory>
 #include <vector>
 
+#include "change_tracking/change_predicates.h"
 #include "file_menu_test_support.h"
+#include "main_window/staff_list_marks.h"
+#include "platform/app_locale.h"
 #include "platform/owner_drawn_list_box.h"
+#include "platform/owner_drawn_list_view.h"
+#include "platform/qt_system_locale.h"
 #include "platform/string_grid.h"
 #include "record_form/editor_state.h"
 #include "record_form/field_help.h"
@@ -19,11 +26,16 @@ namespace {
 
 // The example club file is the first thing a new user opens: every value of it must pass the
 // checks the pages run when a field is left, or the first Tab through a record is stopped by a
-// message. The window tests' clock stands in May 2013, when the example was exported; the
-// checks' latest dates move on with the clock and their earliest stay, so what passes then
-// passes in any later year.
+// message, and its staff list must show what the colours tell apart. Its contracts end in
+// 2026-2031, so it is opened on the day it was brought up to date (the window tests' own clock
+// stands in 2013, and the environment puts it back); the checks' latest dates move on with the
+// clock and their earliest stay, so what passes then passes in any later year.
 class example_file : public file_menu_test {
  protected:
+  example_file() { set_app_clock(std::make_shared<fixed_clock>(example_day)); }
+
+  static constexpr date_time example_day{2026, 12, 12, 10, 0, 0};
+
   // Enters the control as the user would (a money edit then shows bare digits), runs its check
   // and notes what the check refused.
   template <class Check>
@@ -121,6 +133,31 @@ TEST_F(example_file, every_record_and_item_passes_the_checks_of_the_pages) {
   }
   EXPECT_GT(items_checked, 100);  // the walk reached the items, not only the records
   EXPECT_TRUE(refusals.isEmpty()) << refusals.join('\n').toStdString();
+}
+
+// A newcomer sees ended, changed, new and untouched staff side by side: no changed or added
+// record hides behind the colour of a contract that has ended.
+TEST_F(example_file, its_staff_list_shows_every_colour_and_every_change) {
+  open_through_menu(copy_to_folder(example_club_file()));
+  std::map<tcolor, int> entries_of_colour;
+  for (int entry = 0; entry < window.list_box->count(); ++entry) {
+    const auto* staff = entry_object<qor_staff>(window.list_box, entry);
+    ASSERT_NE(staff, nullptr);
+    const tcolor colour = staff_entry_look_of(*staff, false).color;
+    ++entries_of_colour[colour];
+    if (staff_changed(staff)) {
+      EXPECT_NE(colour, staff_entry_color(staff_entry_state::end_date_passed, false))
+          << "staff " << staff->StaffID << " is changed but drawn as ended";
+    }
+  }
+  for (const staff_entry_state state :
+       {staff_entry_state::end_date_passed, staff_entry_state::changed,
+        staff_entry_state::new_record, staff_entry_state::unchanged}) {
+    EXPECT_GT(entries_of_colour[staff_entry_color(state, false)], 0)
+        << "no entry in the colour of state " << static_cast<int>(state);
+  }
+  EXPECT_LT(entries_of_colour[staff_entry_color(staff_entry_state::end_date_passed, false)], 3)
+      << "one or two contracts ended, the others run on";
 }
 
 }  // namespace

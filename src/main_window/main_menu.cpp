@@ -10,6 +10,7 @@
 #include "platform/dialog_service.h"
 #include "platform/event_bindings.h"
 #include "platform/focus_tracker.h"
+#include "platform/menu_bar_escape.h"
 #include "platform/owner_drawn_list_view.h"
 #include "platform/win1252.h"
 
@@ -97,6 +98,7 @@ void Tfrm_main::build_main_menu() {
   menu_help = add_menu(bar, "menu_help", "&Help");
   add_items(*this, menu_help, help_items);
   set_edit_menu_enabled(false);
+  give_keys_back_on_menu_escape(bar);
 
   on_menu_click(menu_open, [this] { menu_openClick(); });
   on_menu_click(menu_save, [this] { menu_saveClick(); });

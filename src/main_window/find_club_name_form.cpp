@@ -16,6 +16,7 @@
 #include "main_window/lookup_files.h"
 #include "platform/dialog_service.h"
 #include "platform/event_bindings.h"
+#include "platform/focus_leaving.h"
 #include "platform/run_guarded.h"
 #include "platform/win1252.h"
 #include "records/lookup.h"
@@ -121,10 +122,13 @@ bool Tfrm_find_club_name::eventFilter(QObject* watched, QEvent* event) {
   if (watched == filter_edit_box && event->type() == QEvent::KeyPress)
     return filter_key(static_cast<QKeyEvent*>(event)->key());
   // Before the list's own handling, which highlights a line without selecting it. A click
-  // selects the line clicked itself.
-  if (watched == club_name_list_box && event->type() == QEvent::FocusIn &&
-      static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
-    select_highlighted_line();
+  // selects the line clicked itself, and a focus handed back (after a message, another window)
+  // finds the list as the user left it.
+  if (watched == club_name_list_box && event->type() == QEvent::FocusIn) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::MouseFocusReason && !borrows_focus(reason))
+      select_highlighted_line();
+  }
   return QDialog::eventFilter(watched, event);
 }
 

@@ -2,12 +2,11 @@
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/focus_leaving.h"
 #include "platform/run_guarded.h"
 
 focus_tracker::focus_tracker(QWidget* window) : QObject(window), window_(window) {
@@ -32,11 +31,6 @@ focus_tracker::handlers& focus_tracker::handlers_of(QWidget* control) {
   return handlers_[control];
 }
 
-bool focus_tracker::belongs_to_window(const QWidget* widget) const {
-  // The menu bar takes the focus only while the user works the menu: not a control.
-  return widget && window_ && widget->window() == window_ && !qobject_cast<const QMenuBar*>(widget);
-}
-
 // The control a focused widget stands for: an inner part (the line edit of a spin box) counts as
 // its nearest ancestor that has handlers.
 QWidget* focus_tracker::control_of(QWidget* widget) const {
@@ -49,7 +43,7 @@ QWidget* focus_tracker::control_of(QWidget* widget) const {
 
 void focus_tracker::on_focus_changed(QWidget*, QWidget* now) {
   // Focus moves made by the handlers themselves (a dialog, a refusal) are not the user's.
-  if (in_handler_ || !belongs_to_window(now))
+  if (in_handler_ || !is_control_of(now, window_))
     return;
   QWidget* target = control_of(now);
   if (target == active_)
@@ -67,7 +61,7 @@ void focus_tracker::on_focus_changed(QWidget*, QWidget* now) {
     return;
   }
   // An exit handler may itself have sent the focus somewhere else inside the window.
-  if (QWidget* focused = window_->focusWidget(); belongs_to_window(focused)) {
+  if (QWidget* focused = window_->focusWidget(); is_control_of(focused, window_)) {
     target = control_of(focused);
   }
   active_ = target;

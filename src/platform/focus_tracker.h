@@ -9,9 +9,9 @@ class QWidget;
 
 // Enter and exit handlers of the controls of one window. They run when the focus moves from one
 // control of the window to another, not when it goes to a menu, a dialog or another window and
-// comes back. An exit handler that returns false keeps the focus where it was, and the control
-// the user was going to is not entered; when a click was taking the focus there, the click is
-// stopped too (its press, moves and release never reach the control clicked).
+// comes back (focus_leaving.h). An exit handler that returns false keeps the focus where it was,
+// and the control the user was going to is not entered; when a click was taking the focus there,
+// the click is stopped too (its press, moves and release never reach the control clicked).
 class focus_tracker : public QObject {
   Q_OBJECT
  public:
@@ -44,7 +44,6 @@ class focus_tracker : public QObject {
 
   void on_focus_changed(QWidget* old_widget, QWidget* now);
   QWidget* control_of(QWidget* widget) const;
-  bool belongs_to_window(const QWidget* widget) const;
   handlers& handlers_of(QWidget* control);
   bool run_exit(QWidget* control);
   bool call_exit(QWidget* control);

@@ -6,20 +6,9 @@
 #include <QString>
 #include <optional>
 
-namespace {
+#include "platform/focus_leaving.h"
 
-// The reasons of a focus that goes to another control of the window. A context menu, a combo's
-// list (popup), the menu bar and another window (or a message box) only borrow it.
-bool goes_to_another_control(Qt::FocusReason reason) {
-  switch (reason) {
-    case Qt::PopupFocusReason:
-    case Qt::ActiveWindowFocusReason:
-    case Qt::MenuBarFocusReason:
-      return false;
-    default:
-      return true;
-  }
-}
+namespace {
 
 // Brings the cursor home as the focus leaves for another control; the edit is its parent. An
 // exit refused puts the focus straight back (at once, or once its message box hands the window
@@ -41,7 +30,7 @@ class home_on_leaving : public QObject {
     if (watched != edit_)
       return false;
     if (event->type() == QEvent::FocusOut) {
-      if (goes_to_another_control(static_cast<const QFocusEvent*>(event)->reason())) {
+      if (!borrows_focus(static_cast<const QFocusEvent*>(event)->reason())) {
         left_ = left_edit{edit_->cursorPosition(), edit_->text()};
         edit_->setCursorPosition(0);
       }

@@ -435,4 +435,32 @@ TEST_F(club_picker_in_the_window, every_opening_types_into_the_filter) {
   EXPECT_TRUE(environment.dialogs.all_as_scripted());
 }
 
+// The list selects the line it highlights when the user goes into it, not when a message hands
+// the focus back: a line the user unselected stays so, and OK warns again.
+TEST_F(club_picker_in_the_window, a_focus_handed_back_finds_the_list_as_it_was_left) {
+  const std::string co_owner =
+      club_name(window.controls().get<QComboBox>("staff_club_co_owned_by")->currentText());
+  environment.dialogs.clear();
+  EXPECT_EQ(find_co_owner([](Tfrm_find_club_name& p) {
+              type("Trew");
+              press(Qt::Key_Tab);
+              QListWidget* list = p.club_name_list_box;
+              QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                                list->visualItemRect(list->currentItem()).center());
+              ASSERT_TRUE(list->selectedItems().isEmpty());
+              press(Qt::Key_Return);
+              // The warning's box hands the activation back once events run.
+              QApplication::processEvents();
+              ASSERT_EQ(QApplication::focusWidget(), list);
+              EXPECT_TRUE(list->selectedItems().isEmpty());
+              press(Qt::Key_Return);
+              QApplication::processEvents();
+              press(Qt::Key_Escape);
+            }),
+            co_owner);
+  EXPECT_EQ(environment.dialogs.shown_texts(),
+            (std::vector<QString>{"frm_find_club_name", "Please select a club from the list",
+                                  "Please select a club from the list"}));
+}
+
 }  // namespace

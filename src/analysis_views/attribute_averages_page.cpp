@@ -1,6 +1,5 @@
 #include "analysis_views/attribute_averages_page.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,6 +14,7 @@
 #include "analysis_views/entry_choice.h"
 #include "analysis_views/staff_entry_list.h"
 #include "platform/event_bindings.h"
+#include "platform/focus_leaving.h"
 #include "platform/focus_tracker.h"
 #include "platform/item_objects.h"
 #include "platform/owner_drawn_list_box.h"
@@ -93,7 +93,7 @@ attribute_averages_page::attribute_averages_page(QWidget* sheet, focus_tracker& 
   layout->setColumnStretch(3, 1);
 
   focus.set_exit_handler(amount_, [this] { return amount_exit(); });
-  connect(amount_, &QLineEdit::returnPressed, this, [this] { amount_exit(); });
+  connect(amount_, &QLineEdit::returnPressed, this, [this] { evaluate_amount(); });
   on_combo_change(attribute_, [this] { process_average(); });
   for (QAbstractButton* button :
        {static_cast<QAbstractButton*>(include_loanees_), static_cast<QAbstractButton*>(grouped_),
@@ -106,16 +106,21 @@ attribute_averages_page::attribute_averages_page(QWidget* sheet, focus_tracker& 
     if (index >= 0 && hooks_.go_to_staff)
       hooks_.go_to_staff(entry_object<const qor_staff>(list_, index));
   });
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old_focus, QWidget* now) {
-    const bool was_inside = old_focus != nullptr && sheet_->isAncestorOf(old_focus);
-    const bool is_inside = now != nullptr && sheet_->isAncestorOf(now);
-    if (was_inside && !is_inside)
-      reset();
-  });
+  on_focus_leaving(sheet, [this] { reset(); });
 }
 
+// The amount is checked where the page works with it: on Enter, and as the focus goes on to
+// another control of the page. Leaving the page forgets it, and a command (Save, Open, Close)
+// does not read it: neither is refused over the amount.
 bool attribute_averages_page::amount_exit() {
-  if (!validate_int_range(amount_, 0, player_count()))
+  const QWidget* going_to = sheet_->window()->focusWidget();
+  return going_to == amount_ || !sheet_->isAncestorOf(going_to) || evaluate_amount();
+}
+
+// An empty amount asks for nothing and is taken as such, so that clearing it never holds the
+// user in it.
+bool attribute_averages_page::evaluate_amount() {
+  if (!validate_int_range_blank(amount_, 0, player_count()))
     return false;
   process_average();
   return true;
@@ -125,18 +130,17 @@ void attribute_averages_page::select_all_staff() {
   // The whole count, however many digits it has; leaving the edit checks it and recomputes.
   amount_->setMaxLength(std::max(3, static_cast<int>(QString::number(player_count()).size())));
   amount_->setText(QString::number(player_count()));
-  amount_exit();
+  evaluate_amount();
 }
 
 void attribute_averages_page::process_average() {
   const int choice = attribute_->currentIndex();
-  if (choice < 0 || amount_->text().isEmpty())
-    return;
   list_->clear();
   const average_request request{
       choice, amount_->text().toInt(), include_loanees_->isChecked(), file_data().file_club_id,
       grouped_->isChecked() ? average_mode::grouped_by_ca : average_mode::sorted_by_attribute};
-  if (request.amount == 0) {
+  // No attribute or no amount: nothing evaluated.
+  if (choice < 0 || request.amount == 0) {
     write_results(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"));
     return;
   }

@@ -18,13 +18,15 @@ class attribute_averages_page : public QObject {
  public:
   attribute_averages_page(QWidget* sheet, focus_tracker& focus, analysis_window_hooks hooks);
 
-  // Runs the chosen mode once an attribute is chosen and an amount given.
+  // Runs the chosen mode once an attribute is chosen and an amount given; without either, shows
+  // nothing evaluated.
   void process_average();
   // Back to no choice, no amount and zero results (leaving the page, opening a file).
   void reset();
 
  private:
   bool amount_exit();
+  bool evaluate_amount();
   void select_all_staff();
   void write_results(const QString& total, const QString& count, const QString& average);
 

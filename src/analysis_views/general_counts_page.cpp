@@ -16,6 +16,7 @@
 #include "analysis_views/analysis_context.h"
 #include "analysis_views/entry_choice.h"
 #include "analysis_views/staff_entry_list.h"
+#include "platform/focus_leaving.h"
 #include "platform/item_objects.h"
 #include "platform/owner_drawn_list_box.h"
 #include "platform/read_only_look.h"
@@ -212,8 +213,9 @@ general_counts_page::general_counts_page(QWidget* sheet, analysis_window_hooks h
 
   on_entry_chosen(list_, [this] { go_to_selected_staff(); });
   connect(copy, &QPushButton::clicked, this, [this] { list_box_copy(list_); });
+  on_focus_leaving(sheet, [this] { clear_list(); });
   connect(qApp, &QApplication::focusChanged, this,
-          [this](QWidget* old_focus, QWidget* now_focus) { focus_changed(old_focus, now_focus); });
+          [this](QWidget*, QWidget* now_focus) { show_help_for(now_focus); });
 }
 
 void general_counts_page::update_general_counts() {
@@ -272,11 +274,7 @@ void general_counts_page::go_to_selected_staff() {
   hooks_.go_to_staff(entry_object<const qor_staff>(list_, index));
 }
 
-void general_counts_page::focus_changed(QWidget* old_focus, QWidget* now_focus) {
-  const bool was_inside = old_focus != nullptr && sheet_->isAncestorOf(old_focus);
-  const bool is_inside = now_focus != nullptr && sheet_->isAncestorOf(now_focus);
-  if (was_inside && !is_inside)
-    clear_list();
-  if (is_inside && hooks_.show_help)
+void general_counts_page::show_help_for(QWidget* now_focus) {
+  if (sheet_->isAncestorOf(now_focus) && hooks_.show_help)
     hooks_.show_help(now_focus == list_ ? QString::fromLatin1(list_help) : QString());
 }

@@ -27,7 +27,7 @@ class general_counts_page : public QObject {
   void view_category(staff_category category);
   void view_rca_list();
   void go_to_selected_staff();
-  void focus_changed(QWidget* old_focus, QWidget* now_focus);
+  void show_help_for(QWidget* now_focus);
 
   QWidget* sheet_;
   analysis_window_hooks hooks_;

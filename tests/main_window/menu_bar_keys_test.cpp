@@ -5,10 +5,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
-#include <QWindow>
 #include <utility>
 #include <vector>
 
+#include "../support/window_keys.h"
 #include "file_menu_test_support.h"
 
 namespace {
@@ -23,25 +23,10 @@ class menu_bar_keys : public file_menu_test {
     wage->selectAll();
   }
 
-  // Keys as the keyboard sends them: to the window, which hands them to its open menu, its menu
-  // bar or its focused control, and runs the shortcuts and mnemonics first.
-  void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(window.windowHandle(), key, modifiers);
+  void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    press_on(window, key, modifiers);
   }
-  void type(const char* text) {
-    for (const char* key = text; *key != '\0'; ++key)
-      QTest::keyClick(window.windowHandle(), *key);
-  }
-
-  // The offscreen platform may leave a closed menu holding the activation, where a desktop never
-  // hands it to a menu.
-  void activate_window_again() {
-    QApplication::processEvents();
-    if (QGuiApplication::focusWindow() != window.windowHandle())
-      window.activateWindow();
-    QApplication::processEvents();
-    ASSERT_EQ(QGuiApplication::focusWindow(), window.windowHandle());
-  }
+  void type(const char* text) { type_on(window, text); }
 
   QMenu* open_menu() const { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
 
@@ -78,7 +63,7 @@ TEST_F(menu_bar_keys, one_escape_gives_the_typing_back_to_the_edit) {
     ASSERT_EQ(open_menu(), window.menu_file);
     press(Qt::Key_Escape);
     ASSERT_EQ(open_menu(), nullptr);
-    activate_window_again();
+    activate_again(window);
     EXPECT_EQ(QApplication::focusWidget(), wage);
     EXPECT_FALSE(window.menuBar()->hasFocus());
     type("000");
@@ -122,7 +107,7 @@ TEST_F(menu_bar_keys, the_menus_keep_their_keys) {
     EXPECT_TRUE(environment.dialogs.last().text.startsWith(walk.shown))
         << environment.dialogs.last().text.toStdString();
     EXPECT_EQ(open_menu(), nullptr);
-    activate_window_again();
+    activate_again(window);
   }
 }
 

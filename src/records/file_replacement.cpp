@@ -56,16 +56,6 @@ fs::path folder_of(const fs::path& file) {
   return file.has_parent_path() ? file.parent_path() : fs::path(".");
 }
 
-// Fsyncs the folder, so that the rename itself is on disk too; a failure here changes nothing
-// the user could act on, so it is not reported.
-void sync_folder(const fs::path& folder) {
-  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor >= 0) {
-    ::fsync(descriptor);
-    ::close(descriptor);
-  }
-}
-
 }  // namespace
 
 fs::path file_replaced_at(const fs::path& path) {
@@ -76,13 +66,6 @@ fs::path file_replaced_at(const fs::path& path) {
 file_replacement::~file_replacement() {
   if (stream_ != nullptr) {
     std::fclose(stream_);
-  }
-  if (!temporary_.empty()) {
-    std::error_code error;
-    fs::remove(temporary_, error);
-  }
-  if (lock_ >= 0) {
-    ::close(lock_);
   }
 }
 
@@ -113,31 +96,29 @@ bool file_replacement::open(const std::string& path) {
     }
   }
   const fs::path folder = folder_of(target_);
-  lock_ = create_temporary_file(folder, mode, temporary_);
-  if (lock_ < 0) {
-    const int reason = errno;
-    temporary_.clear();
-    if (reason == EPERM && is_append_only_folder(folder)) {
+  if (const std::error_code error = temporary_.create_for_replacement(folder, mode)) {
+    if (error == temporary_file_errc::append_only) {
       return fail("the folder " + folder.string() +
                   " is append-only: files may be added there but none renamed or removed, "
                   "which saving needs beside the file");
     }
-    if (reason == EACCES || reason == EPERM || reason == EROFS) {
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+        error == std::errc::read_only_file_system) {
       return fail("the folder " + folder.string() +
-                  " allows no new file, which saving needs beside the file (" +
-                  system_reason(reason) + ")");
+                  " allows no new file, which saving needs beside the file (" + error.message() +
+                  ")");
     }
-    return fail(system_reason(reason));
+    return fail(error.message());
   }
   // The umask may have narrowed the mode of a replaced file; it is widened only up to the
   // file's own.
   if (replacing) {
-    ::fchmod(lock_, mode);
+    ::fchmod(temporary_.descriptor(), mode);
   }
   // The stream writes through a descriptor of its own, so that the lock, which stays with the
   // first, lasts until the file is in its place. The copy keeps close-on-exec, as every
   // descriptor of the save has it: a process started meanwhile must not hold the file open.
-  const int written = ::fcntl(lock_, F_DUPFD_CLOEXEC, 0);
+  const int written = ::fcntl(temporary_.descriptor(), F_DUPFD_CLOEXEC, 0);
   stream_ = written < 0 ? nullptr : ::fdopen(written, "wb");
   if (stream_ == nullptr) {
     const int reason = errno;
@@ -164,12 +145,12 @@ bool file_replacement::commit() {
     return false;
   }
   std::error_code rename_error;
-  fs::rename(temporary_, target_, rename_error);
+  fs::rename(temporary_.path(), target_, rename_error);
   if (rename_error) {
     set_last_error("save_data failed to replace file " + path_ + ": " + rename_error.message());
     return false;
   }
-  temporary_.clear();
+  temporary_.forget_name();
   const fs::path folder = folder_of(target_);
   sync_folder(folder);
   // Saves killed while they wrote left their temporary files here; those that no save writes

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "temporary_files.h"
+
 // Replaces a file whole or not at all. The new content goes to a temporary file of a unique name
 // created beside the file, which takes the file's place only once it is complete and on disk, so
 // a failed or interrupted save, or another program saving the same file at the same moment,
@@ -36,7 +38,6 @@ class file_replacement {
 
   std::string path_;              // as the caller gave it, for messages
   std::filesystem::path target_;  // the file replaced, links resolved
-  std::filesystem::path temporary_;
+  temporary_file temporary_;      // holds its lock until it is in place
   std::FILE* stream_ = nullptr;
-  int lock_ = -1;  // holds the temporary file's lock (temporary_files.h) until it is in place
 };

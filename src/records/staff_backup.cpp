@@ -13,6 +13,7 @@
 #include "last_error.h"
 #include "owned_descriptor.h"
 #include "program_paths.h"
+#include "temporary_files.h"
 
 namespace {
 
@@ -56,37 +57,37 @@ std::function<void()>& copying_hook() {
   return hook;
 }
 
-// Creates the copy at `target` as a new regular file, replacing an earlier copy of the name, and
-// leaves anything else there alone: a link is not written through, a pipe or a device is never
-// opened, so that the copy neither writes elsewhere nor waits. The descriptor, or -1 with the
-// reason for the user.
-int create_copy(const std::filesystem::path& target, mode_t mode, std::string& reason) {
-  // Exclusive creation follows no link and opens nothing that exists.
+// Gives the complete copy the name `target`, replacing an earlier copy of the name, and leaves
+// anything else there alone: a link is not written through, a pipe or a device is never opened,
+// so that the copy neither writes elsewhere nor waits. The reason for the user, or nothing.
+std::string name_copy(temporary_file& copy, const std::filesystem::path& target) {
+  // Naming follows no link and replaces nothing that exists.
   for (int attempt = 0; attempt < 2; ++attempt) {
-    const int descriptor = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (descriptor >= 0) {
-      return descriptor;
+    if (copy.give_name(target)) {
+      return {};
     }
     struct stat found {};
     if (errno != EEXIST || ::lstat(target.c_str(), &found) != 0) {
       break;
     }
     if (const char* kind = kind_of(found.st_mode)) {
-      reason = target.filename().string() + " there is " + kind + ", not a regular file";
-      return -1;
+      return target.filename().string() + " there is " + kind + ", not a regular file";
     }
-    // The earlier copy goes by its name alone, so another name it may have keeps its content.
+    // The earlier copy goes by its name alone, so that another name it may have keeps its
+    // content.
     if (::unlink(target.c_str()) != 0) {
       break;
     }
   }
-  reason = system_reason(errno);
-  return -1;
+  return system_reason(errno);
 }
 
-// Copies the regular file `source` to `target`, which gets the source's mode. Both descriptors
-// are close-on-exec, as every other descriptor of a save: a process started meanwhile must not
-// hold either file open. The reason of the first failure, or nothing.
+// Copies the regular file `source` to `target`, which gets the source's mode, whole or not at
+// all: the copy is written in the target's folder as a temporary file, unnamed where the file
+// system allows it, and takes its own name once it is complete and on disk, so that a copy cut
+// short leaves nothing that could be loaded for a backup. Both descriptors are close-on-exec, as
+// every other descriptor of a save: a process started meanwhile must not hold either file open. The
+// reason of the first failure, or nothing.
 std::string copy_regular_file(const std::filesystem::path& source,
                               const std::filesystem::path& target) {
   owned_descriptor from(::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
@@ -97,10 +98,10 @@ std::string copy_regular_file(const std::filesystem::path& source,
   if (!S_ISREG(status.st_mode)) {
     return system_reason(ENOTSUP);
   }
-  std::string reason;
-  owned_descriptor to(create_copy(target, status.st_mode & 0777, reason));
-  if (to.get() < 0) {
-    return reason;
+  temporary_file copy;
+  if (const std::error_code error =
+          copy.create_for_new_file(target.parent_path(), status.st_mode & 0777)) {
+    return error.message();
   }
   if (copying_hook()) {
     copying_hook()();
@@ -115,13 +116,18 @@ std::string copy_regular_file(const std::filesystem::path& source,
       return system_reason(errno);
     }
     if (read == 0) {
-      const int error = to.close();
-      return error == 0 ? std::string() : system_reason(error);
+      break;
     }
-    if (const int error = write_all(to.get(), buffer.data(), static_cast<std::size_t>(read))) {
+    if (const int error =
+            write_all(copy.descriptor(), buffer.data(), static_cast<std::size_t>(read))) {
       return system_reason(error);
     }
   }
+  // A full disk often shows only here.
+  if (::fsync(copy.descriptor()) != 0) {
+    return system_reason(errno);
+  }
+  return name_copy(copy, target);
 }
 
 }  // namespace
@@ -154,6 +160,9 @@ std::string backup_staff_file(const std::filesystem::path& source, const system_
   if (const std::string reason = copy_regular_file(source, target); !reason.empty()) {
     return warning(reason);
   }
+  sync_folder(folder);
+  // Backups killed while they wrote may have left their temporary files here.
+  remove_abandoned_temporary_files(folder, target);
   return {};
 }
 

@@ -17,9 +17,10 @@ std::string backup_file_name(const std::filesystem::path& source, const system_l
 
 std::filesystem::path backup_folder();
 
-// Copies `source` into the backup folder, creating the folder when missing; a copy of the same
-// name is replaced, but nothing else that has the name (a link, a pipe, a folder, a device).
-// Returns an empty text on success, else a warning for the user.
+// Copies `source` into the backup folder, creating the folder when missing. The copy has its name
+// only once it is complete and on disk: one cut short, by a full disk for one, leaves nothing.
+// A copy of the same name is replaced, but nothing else that has the name (a link, a pipe, a
+// folder, a device). Returns an empty text on success, else a warning for the user.
 std::string backup_staff_file(const std::filesystem::path& source, const system_locale& locale,
                               const system_clock_source& clock);
 

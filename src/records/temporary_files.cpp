@@ -12,8 +12,10 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <random>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -32,6 +34,22 @@ static_assert(name_end.size() == creating_name_end.size());
 constexpr int max_name_attempts = 100;
 constexpr std::size_t random_digits = 12;
 constexpr std::string_view hex_digits = "0123456789abcdef";
+
+class temporary_file_category : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "temporary file"; }
+  std::string message(int error) const override {
+    switch (static_cast<temporary_file_errc>(error)) {
+      case temporary_file_errc::append_only:
+        return "the folder is append-only: files may be added there but none renamed or removed";
+    }
+    return "unknown error";
+  }
+};
+
+std::error_code last_system_error() {
+  return {errno, std::generic_category()};
+}
 
 // The process id a temporary file's name carries, of either form; nothing for any other name.
 std::optional<pid_t> writer_of(std::string_view name) {
@@ -93,8 +111,13 @@ void call_temporary_created_hook(int descriptor) {
   }
 }
 
+// The path through which the open file is reached, also when it has no name.
+std::string reached_path(int descriptor) {
+  return "/proc/self/fd/" + std::to_string(descriptor);
+}
+
 // Removes the file when it is a regular file other than `kept` and its lock can be taken: no
-// save writes it any more. The name is looked up once, without following a link and without
+// process writes it any more. The name is looked up once, without following a link and without
 // opening what it names; the checks, the lock and the removal then concern the file found, so
 // that a pipe or device put at the name meanwhile is neither opened nor removed. Opened for
 // writing, which some file systems need for the lock; a file the user may not write stays, as
@@ -109,8 +132,8 @@ void remove_if_unlocked(const fs::path& path, const struct stat* kept) {
   if (sweep_examined_hook()) {
     sweep_examined_hook()(path);
   }
-  const std::string reopened = "/proc/self/fd/" + std::to_string(found.get());
-  const owned_descriptor opened(::open(reopened.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+  const owned_descriptor opened(
+      ::open(reached_path(found.get()).c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
   // Only the file examined is removed, and only while it still has the name.
   if (opened.get() >= 0 && ::flock(opened.get(), LOCK_EX | LOCK_NB) == 0 &&
       is_linked_as(opened.get(), path)) {
@@ -135,46 +158,78 @@ std::string temporary_name_of(std::string creating_name) {
   return creating_name += name_end;
 }
 
-// The errors of an unnamed file's creation or naming after which a named one is tried: the
-// kernel or the file system knows no unnamed files, or /proc, through which it is named, is
-// missing.
+// The errors of an unnamed file's creation after which a named one is tried: the kernel or the
+// file system knows no unnamed files, or /proc, through which it is named, is missing.
 bool refuses_unnamed_files(int error) {
   return error == EOPNOTSUPP || error == EISDIR || error == EINVAL || error == ENOENT;
 }
 
-// Locks the unnamed file, which nobody else can reach yet, and links it under a fresh name.
-int name_unnamed_file(owned_descriptor& file, const fs::path& folder, fs::path& path) {
+// Links the open file under the name; never replaces what has the name, so that a link planted
+// there is not written through.
+bool link_descriptor(int descriptor, const fs::path& name) {
+  return ::linkat(AT_FDCWD, reached_path(descriptor).c_str(), AT_FDCWD, name.c_str(),
+                  AT_SYMLINK_FOLLOW) == 0;
+}
+
+// Creates an unnamed file in the folder and locks it, which nobody else can reach yet. The
+// descriptor, or -1 with errno set.
+int create_unnamed_file(const fs::path& folder, mode_t mode) {
+  owned_descriptor file(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+  if (file.get() < 0) {
+    return -1;
+  }
+  // It is named through /proc, which must be there.
+  if (struct stat reached{}; ::stat(reached_path(file.get()).c_str(), &reached) != 0) {
+    const int reason = errno;
+    file.close();
+    errno = reason;
+    return -1;
+  }
   // A file system without locks leaves the file to the process id alone.
   ::flock(file.get(), LOCK_EX | LOCK_NB);
   call_temporary_created_hook(file.get());
-  const std::string reached = "/proc/self/fd/" + std::to_string(file.get());
-  for (int attempt = 0; attempt < max_name_attempts; ++attempt) {
-    path = folder / fresh_name(name_end);
-    // Never replaces what has the name, so that a link planted there is not written through.
-    if (::linkat(AT_FDCWD, reached.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-      return file.release();
-    }
-    if (errno != EEXIST) {
-      return -1;
-    }
-  }
-  errno = EEXIST;  // every name drawn was taken
-  return -1;
+  return file.release();
 }
 
-// Creates the file under a name of the form that ends in ".new", locks it and renames it.
-int create_named_file(const fs::path& folder, mode_t mode, fs::path& path) {
-  int reason = 0;  // why the last attempt failed
+// Links the unnamed file under a fresh temporary name; false with errno set.
+bool name_unnamed_file(int descriptor, const fs::path& folder, fs::path& path) {
+  for (int attempt = 0; attempt < max_name_attempts; ++attempt) {
+    path = folder / fresh_name(name_end);
+    if (link_descriptor(descriptor, path)) {
+      return true;
+    }
+    if (errno != EEXIST) {
+      break;
+    }
+  }
+  path.clear();
+  return false;  // errno is EEXIST when every name drawn was taken
+}
+
+// True when files may be added to the folder but none renamed or removed there, as far as its
+// file system shows.
+bool is_append_only_folder(const fs::path& folder) {
+  const owned_descriptor opened(
+      ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC));
+  int flags = 0;
+  return opened.get() >= 0 && ::ioctl(opened.get(), FS_IOC_GETFLAGS, &flags) == 0 &&
+         (flags & FS_APPEND_FL) != 0;
+}
+
+// Creates the file under a name of the form that ends in ".new", locks it and renames it, in a
+// folder that does not show itself append-only. The descriptor, or -1 with the reason in
+// `error`.
+int create_named_file(const fs::path& folder, mode_t mode, fs::path& path, std::error_code& error) {
   for (int attempt = 0; attempt < max_name_attempts; ++attempt) {
     const std::string creating_name = fresh_name(creating_name_end);
     const fs::path creating = folder / creating_name;
-    // Exclusive, so that neither another save nor a link planted at the name is ever written
-    // through; the mode is the target's from the start.
+    // Exclusive, so that neither another process nor a link planted at the name is ever written
+    // through; the mode is the final file's from the start.
     owned_descriptor descriptor(
         ::open(creating.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
     if (descriptor.get() < 0) {
+      error = last_system_error();
       if (errno == EEXIST) {
-        reason = errno;
         continue;
       }
       return -1;
@@ -184,58 +239,106 @@ int create_named_file(const fs::path& folder, mode_t mode, fs::path& path) {
     // file, and another one is made. A file system without locks leaves the file to the process
     // id alone.
     if (::flock(descriptor.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-      reason = errno;
+      error = last_system_error();
       ::unlink(creating.c_str());
       continue;
     }
     if (!is_linked_as(descriptor.get(), creating)) {
-      reason = ENOENT;
+      error = std::error_code(ENOENT, std::generic_category());
       continue;
     }
     call_temporary_created_hook(descriptor.get());
-    // The digits are the creating name's, which no other save drew, so that the rename
+    // The digits are the creating name's, which no other process drew, so that the rename
     // replaces no file but one planted there.
     path = folder / temporary_name_of(creating_name);
     if (::rename(creating.c_str(), path.c_str()) != 0) {
-      const int reason = errno;
+      error = last_system_error();
       ::unlink(creating.c_str());
-      errno = reason;
+      path.clear();
       return -1;
     }
     return descriptor.release();
   }
-  errno = reason;
   return -1;
 }
 
 }  // namespace
 
+std::error_code make_error_code(temporary_file_errc error) {
+  static const temporary_file_category category;
+  return {static_cast<int>(error), category};
+}
+
 bool is_temporary_file_name(std::string_view name) {
   return writer_of(name).has_value();
 }
 
-int create_temporary_file(const fs::path& folder, mode_t mode, fs::path& path) {
-  // There the file could be created but neither put in the target's place nor removed.
-  if (is_append_only_folder(folder)) {
-    errno = EPERM;
-    return -1;
+temporary_file::~temporary_file() {
+  if (!path_.empty()) {
+    ::unlink(path_.c_str());
   }
-  if (!unnamed_temporary_files_refused()) {
-    owned_descriptor unnamed(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
-    const int named = unnamed.get() < 0 ? -1 : name_unnamed_file(unnamed, folder, path);
-    if (named >= 0 || !refuses_unnamed_files(errno)) {
-      return named;
-    }
+  if (descriptor_ >= 0) {
+    ::close(descriptor_);
   }
-  return create_named_file(folder, mode, path);
 }
 
-bool is_append_only_folder(const fs::path& folder) {
-  const owned_descriptor opened(
-      ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC));
-  int flags = 0;
-  return opened.get() >= 0 && ::ioctl(opened.get(), FS_IOC_GETFLAGS, &flags) == 0 &&
-         (flags & FS_APPEND_FL) != 0;
+std::error_code temporary_file::create_for_replacement(const fs::path& folder, mode_t mode) {
+  // There the file could be created but neither put in the other's place nor removed.
+  if (is_append_only_folder(folder)) {
+    return temporary_file_errc::append_only;
+  }
+  if (!unnamed_temporary_files_refused()) {
+    owned_descriptor unnamed(create_unnamed_file(folder, mode));
+    if (unnamed.get() >= 0) {
+      if (!name_unnamed_file(unnamed.get(), folder, path_)) {
+        return last_system_error();
+      }
+      descriptor_ = unnamed.release();
+      return {};
+    }
+    if (!refuses_unnamed_files(errno)) {
+      return last_system_error();
+    }
+  }
+  std::error_code error;
+  descriptor_ = create_named_file(folder, mode, path_, error);
+  return error;
+}
+
+std::error_code temporary_file::create_for_new_file(const fs::path& folder, mode_t mode) {
+  if (!unnamed_temporary_files_refused()) {
+    descriptor_ = create_unnamed_file(folder, mode);
+    if (descriptor_ >= 0 || !refuses_unnamed_files(errno)) {
+      return descriptor_ >= 0 ? std::error_code() : last_system_error();
+    }
+  }
+  // There a named file could be created but neither renamed nor removed.
+  if (is_append_only_folder(folder)) {
+    return temporary_file_errc::append_only;
+  }
+  std::error_code error;
+  descriptor_ = create_named_file(folder, mode, path_, error);
+  return error;
+}
+
+bool temporary_file::give_name(const fs::path& name) {
+  if (path_.empty()) {
+    return link_descriptor(descriptor_, name);
+  }
+  if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) {
+    path_.clear();
+    return true;
+  }
+  // A file system that cannot rename without replacing gets the name as a second link; the
+  // temporary one goes with this object.
+  return errno == EINVAL && ::link(path_.c_str(), name.c_str()) == 0;
+}
+
+void sync_folder(const fs::path& folder) {
+  const owned_descriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (opened.get() >= 0) {
+    ::fsync(opened.get());
+  }
 }
 
 void remove_abandoned_temporary_files(const fs::path& folder, const fs::path& kept) {

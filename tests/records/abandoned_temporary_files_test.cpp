@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -244,9 +243,9 @@ TEST_F(AbandonedTemporaryFiles, AFileNamedLikeALeftoverIsSavedNotSwept) {
 // temporary file gets that name only once it is locked.
 TEST(TemporaryFileCreation, TheFileIsLockedWhenItTakesItsName) {
   const scratch_folder folder;
-  std::filesystem::path path;
-  const int descriptor = create_temporary_file(folder.path(), 0600, path);
-  ASSERT_GE(descriptor, 0) << std::strerror(errno);
+  temporary_file file;
+  ASSERT_FALSE(file.create_for_replacement(folder.path(), 0600));
+  const std::filesystem::path& path = file.path();
   EXPECT_EQ(path.parent_path(), folder.path());
   EXPECT_TRUE(is_temporary_file_name(path.filename().native())) << path;
   EXPECT_EQ(files_in(folder.path()), std::vector<std::string>{path.filename().string()});
@@ -254,15 +253,14 @@ TEST(TemporaryFileCreation, TheFileIsLockedWhenItTakesItsName) {
   ASSERT_GE(other, 0);
   EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0);
   ::close(other);
-  ::close(descriptor);
 }
 
 TEST(TemporaryFileCreation, AFailureGivesItsOwnReason) {
   const scratch_folder folder;
   write_text_file(folder / "file", "not a folder");
-  std::filesystem::path path;
-  EXPECT_EQ(create_temporary_file(folder / "file", 0600, path), -1);
-  EXPECT_EQ(errno, ENOTDIR);
+  temporary_file file;
+  EXPECT_EQ(file.create_for_replacement(folder / "file", 0600), std::errc::not_a_directory);
+  EXPECT_EQ(file.descriptor(), -1);
 }
 
 // Sets how temporary files are made for one test: the hook between creating one and naming it,

@@ -490,12 +490,12 @@ TEST_F(StaffWriter, BackupCopyHoldsItsFilesCloseOnExec) {
   namespace fs = std::filesystem;
   const fs::path source = folder / "Club.staff";
   write_text_file(source, "content");
-  const fs::path target = backup_folder() / backup_file_name(source, locale, save_moment);
-  // The open flags of the process's descriptor of `path`.
-  const auto open_flags = [&](const fs::path& path) -> std::optional<long> {
+  // The open flags of the process's descriptor of a file in `folder`: the copy there has no
+  // name of its own yet.
+  const auto open_flags = [&](const fs::path& folder) -> std::optional<long> {
     for (const fs::directory_entry& entry : fs::directory_iterator("/proc/self/fd")) {
       std::error_code error;
-      if (fs::read_symlink(entry.path(), error) != path)
+      if (fs::read_symlink(entry.path(), error).parent_path() != folder)
         continue;
       std::ifstream info("/proc/self/fdinfo/" + entry.path().filename().string());
       for (std::string line; std::getline(info, line);) {
@@ -507,8 +507,8 @@ TEST_F(StaffWriter, BackupCopyHoldsItsFilesCloseOnExec) {
   };
   std::optional<long> source_flags, target_flags;
   const copying_hook_guard hook([&] {
-    source_flags = open_flags(source);
-    target_flags = open_flags(target);
+    source_flags = open_flags(folder.path());
+    target_flags = open_flags(backup_folder());
   });
 
   EXPECT_EQ(backup_staff_file(source, locale, clock), "");

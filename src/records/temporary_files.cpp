@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <optional>
 #include <random>
 #include <string>
@@ -31,6 +32,10 @@ constexpr std::string_view name_end = ".tmp";
 // The name a temporary file has until it is locked, where the file system refuses unnamed files.
 constexpr std::string_view creating_name_end = ".new";
 static_assert(name_end.size() == creating_name_end.size());
+// How long a file under its name for creation must have stood before a sweep takes it for one
+// whose writer was killed. A live writer locks it at once, but one held up, by a slow file server
+// or a suspended process, must not lose it; what a killed one left is empty, and may wait.
+constexpr std::time_t creating_file_grace_seconds = 5 * 60;
 constexpr int max_name_attempts = 100;
 constexpr std::size_t random_digits = 12;
 constexpr std::string_view hex_digits = "0123456789abcdef";
@@ -42,6 +47,9 @@ class temporary_file_category : public std::error_category {
     switch (static_cast<temporary_file_errc>(error)) {
       case temporary_file_errc::append_only:
         return "the folder is append-only: files may be added there but none renamed or removed";
+      case temporary_file_errc::taken:
+        return "another program took each temporary file made in the folder before it could be "
+               "locked";
     }
     return "unknown error";
   }
@@ -100,6 +108,11 @@ std::function<void(int)>& temporary_created_hook() {
   return hook;
 }
 
+std::function<void(const fs::path&)>& temporary_creating_hook() {
+  static std::function<void(const fs::path&)> hook;
+  return hook;
+}
+
 bool& unnamed_temporary_files_refused() {
   static bool refused = false;
   return refused;
@@ -117,16 +130,24 @@ std::string reached_path(int descriptor) {
 }
 
 // Removes the file when it is a regular file other than `kept` and its lock can be taken: no
-// process writes it any more. The name is looked up once, without following a link and without
-// opening what it names; the checks, the lock and the removal then concern the file found, so
-// that a pipe or device put at the name meanwhile is neither opened nor removed. Opened for
-// writing, which some file systems need for the lock; a file the user may not write stays, as
-// does every file when /proc, through which the file found is opened again, is missing.
-void remove_if_unlocked(const fs::path& path, const struct stat* kept) {
+// process writes it any more; a file under its name for creation must also have been modified
+// last at least the grace before `now`. The name is looked up once, without following a link
+// and without opening what it names; the checks, the lock and the removal then concern the file
+// found, so that a pipe or device put at the name meanwhile is neither opened nor removed.
+// Opened for writing, which some file systems need for the lock; a file the user may not write
+// stays, as does every file when /proc, through which the file found is opened again, is
+// missing.
+void remove_if_unlocked(const fs::path& path, const struct stat* kept,
+                        std::optional<std::time_t> now) {
   const owned_descriptor found(::open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
   struct stat examined {};
   if (found.get() < 0 || ::fstat(found.get(), &examined) != 0 || !S_ISREG(examined.st_mode) ||
       (kept != nullptr && same_file(examined, *kept))) {
+    return;
+  }
+  // A clock turned back since the file was made only delays its removal.
+  if (path.filename().native().ends_with(creating_name_end) &&
+      (!now || examined.st_mtim.tv_sec > *now - creating_file_grace_seconds)) {
     return;
   }
   if (sweep_examined_hook()) {
@@ -234,17 +255,20 @@ int create_named_file(const fs::path& folder, mode_t mode, fs::path& path, std::
       }
       return -1;
     }
+    if (temporary_creating_hook()) {
+      temporary_creating_hook()(creating);
+    }
     // A sweep that cannot see this process, from another computer or another set of process
-    // ids, may take the file before it is locked: it then holds the lock or has removed the
-    // file, and another one is made. A file system without locks leaves the file to the process
-    // id alone.
+    // ids, leaves the file alone for some minutes; a program that sweeps by other rules may
+    // take it before it is locked: it then holds the lock or has removed the file, and another
+    // one is made. A file system without locks leaves the file to the process id alone.
     if (::flock(descriptor.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-      error = last_system_error();
+      error = temporary_file_errc::taken;
       ::unlink(creating.c_str());
       continue;
     }
     if (!is_linked_as(descriptor.get(), creating)) {
-      error = std::error_code(ENOENT, std::generic_category());
+      error = temporary_file_errc::taken;
       continue;
     }
     call_temporary_created_hook(descriptor.get());
@@ -252,8 +276,13 @@ int create_named_file(const fs::path& folder, mode_t mode, fs::path& path, std::
     // replaces no file but one planted there.
     path = folder / temporary_name_of(creating_name);
     if (::rename(creating.c_str(), path.c_str()) != 0) {
-      error = last_system_error();
-      ::unlink(creating.c_str());
+      const int refused = errno;
+      const bool removed = ::unlink(creating.c_str()) == 0;
+      // Made but neither renamed nor removed: the folder is append-only, where its file system
+      // did not show it.
+      error = !removed && refused == EPERM && errno == EPERM
+                  ? make_error_code(temporary_file_errc::append_only)
+                  : std::error_code(refused, std::generic_category());
       path.clear();
       return -1;
     }
@@ -344,12 +373,21 @@ void sync_folder(const fs::path& folder) {
 void remove_abandoned_temporary_files(const fs::path& folder, const fs::path& kept) {
   struct stat kept_status {};
   const bool kept_exists = ::stat(kept.c_str(), &kept_status) == 0;
+  // Now by the clock that stamps the folder's files, the file system's, whatever this
+  // computer's clock says: the folder and the kept file were just changed.
+  std::optional<std::time_t> now;
+  if (struct stat folder_status{}; ::stat(folder.c_str(), &folder_status) == 0) {
+    now = folder_status.st_mtim.tv_sec;
+  }
+  if (kept_exists) {
+    now = std::max(now.value_or(kept_status.st_mtim.tv_sec), kept_status.st_mtim.tv_sec);
+  }
   std::error_code error;
   for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
        entry.increment(error)) {
     const std::optional<pid_t> writer = writer_of(entry->path().filename().native());
     if (writer && !is_running(*writer)) {
-      remove_if_unlocked(entry->path(), kept_exists ? &kept_status : nullptr);
+      remove_if_unlocked(entry->path(), kept_exists ? &kept_status : nullptr, now);
     }
   }
 }
@@ -360,6 +398,10 @@ void set_sweep_examined_hook(std::function<void(const fs::path&)> hook) {
 
 void set_temporary_created_hook(std::function<void(int descriptor)> hook) {
   temporary_created_hook() = std::move(hook);
+}
+
+void set_temporary_creating_hook(std::function<void(const fs::path&)> hook) {
+  temporary_creating_hook() = std::move(hook);
 }
 
 void set_unnamed_temporary_files_refused(bool refused) {

@@ -24,6 +24,7 @@ bool is_temporary_file_name(std::string_view name);
 // The failures of making a temporary file that the system's error numbers do not tell.
 enum class temporary_file_errc {
   append_only = 1,  // files may be added to the folder but none renamed or removed there
+  taken,            // another program took each file made before it could be locked
 };
 std::error_code make_error_code(temporary_file_errc error);
 template <>
@@ -45,7 +46,9 @@ class temporary_file {
   // name of the same form ending in ".new", locked, and then renamed; a process killed in
   // between leaves that file to a later sweep. Nothing is created in a folder that is
   // append-only, where the file could neither take the other's place nor be removed. The
-  // reason when no file was made, the system's or a temporary_file_errc.
+  // reason when no file was made, the system's or a temporary_file_errc; a folder whose
+  // append-only flag its file system does not show is found so only once the rename was
+  // refused, and keeps the empty file made there.
   std::error_code create_for_replacement(const std::filesystem::path& folder, mode_t mode);
 
   // Creates the file for a caller that gives it a name of its own once it is complete
@@ -75,15 +78,21 @@ class temporary_file {
 void sync_folder(const std::filesystem::path& folder);
 
 // Removes the temporary files in the folder whose writer no longer runs: the process their name
-// carries is gone and nobody holds their lock. The file at `kept`, the one just made, stays
-// whatever its name, as do files of other names, files that are no regular files and those it
-// cannot examine or lock.
+// carries is gone and nobody holds their lock, and a file under its name for creation has stood
+// for some minutes besides, since a live process on another computer may not have locked it
+// yet. The file at `kept`, the one just made, stays whatever its name, as do files of other
+// names, files that are no regular files and those it cannot examine or lock. The caller has
+// just changed the folder: its time is the file system's clock's now.
 void remove_abandoned_temporary_files(const std::filesystem::path& folder,
                                       const std::filesystem::path& kept);
 
 // For tests: called with a file's path once a sweep has examined the file the name leads to,
 // before it opens, locks and removes it. None when empty.
 void set_sweep_examined_hook(std::function<void(const std::filesystem::path&)> hook);
+
+// For tests: called with the path of a file just created under its name for creation, where
+// unnamed files are refused, before it is locked. None when empty.
+void set_temporary_creating_hook(std::function<void(const std::filesystem::path&)> hook);
 
 // For tests: called with the descriptor of a fresh temporary file, once it is locked and before
 // it takes its temporary name, if it takes one. None when empty.

@@ -1,17 +1,22 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +35,20 @@ namespace {
 
 std::string leftover_name(pid_t process) {
   return ".staff-" + std::to_string(process) + "-0123456789ab.tmp";
+}
+
+// Sets when the file was modified last, `from_now` from now.
+void set_modified(const std::filesystem::path& path, std::chrono::seconds from_now) {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  const timespec times[2] = {{0, UTIME_OMIT}, {now.tv_sec + from_now.count(), now.tv_nsec}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << std::strerror(errno);
+}
+
+// A file under its name for creation that has stood long enough, unlocked, to be taken for one
+// whose save was killed.
+void make_old(const std::filesystem::path& path) {
+  set_modified(path, -std::chrono::hours(1));
 }
 
 // A process that ran and is gone: its id names no process now.
@@ -139,9 +158,13 @@ TEST_F(AbandonedTemporaryFiles, FilesOfSavesThatStillRunAndOtherFilesStay) {
   const std::string running = leftover_name(other_save.id());
   const std::string ours = leftover_name(::getpid());
   const std::string ended = leftover_name(ended_process());
-  // The name a file has before it takes a temporary one, where unnamed files are refused.
+  // The name a file has before it takes a temporary one, where unnamed files are refused: the
+  // old file goes, the fresh one stays, since a save on another computer may not have locked
+  // it yet.
   const std::string ended_before_named =
       ".staff-" + std::to_string(ended_process()) + "-0123456789ab.new";
+  const std::string fresh_before_named =
+      ".staff-" + std::to_string(ended_process()) + "-fedcba987654.new";
   // A process id of this computer that is gone, but the lock is held, as by a save on another
   // computer that shares the folder.
   const std::string locked = ".staff-" + std::to_string(ended_process()) + "-fedcba987654.tmp";
@@ -151,6 +174,8 @@ TEST_F(AbandonedTemporaryFiles, FilesOfSavesThatStillRunAndOtherFilesStay) {
   for (const std::string& name : {running, ours, ended, ended_before_named, locked}) {
     write_text_file(folder / name, "partial");
   }
+  make_old(folder / ended_before_named);
+  write_text_file(folder / fresh_before_named, "");
   for (const std::string& name : unrelated) {
     write_text_file(folder / name, "other");
   }
@@ -160,7 +185,7 @@ TEST_F(AbandonedTemporaryFiles, FilesOfSavesThatStillRunAndOtherFilesStay) {
 
   ASSERT_TRUE(save());
   std::vector<std::string> kept = unrelated;
-  kept.insert(kept.end(), {running, ours, locked, "Club.staff"});
+  kept.insert(kept.end(), {running, ours, locked, fresh_before_named, "Club.staff"});
   std::ranges::sort(kept);
   EXPECT_EQ(files_in(folder.path()), kept);  // only the ended saves' files went
 
@@ -239,8 +264,9 @@ TEST_F(AbandonedTemporaryFiles, AFileNamedLikeALeftoverIsSavedNotSwept) {
 }
 
 // A sweep that cannot see the writing process, from another computer or from another set of
-// process ids, takes any file of the temporary form whose lock is free for a leftover: a fresh
-// temporary file gets that name only once it is locked.
+// process ids, takes any file of the temporary form whose lock is free for a leftover (under its
+// name for creation, once it has stood some minutes): a fresh temporary file gets that name only
+// once it is locked.
 TEST(TemporaryFileCreation, TheFileIsLockedWhenItTakesItsName) {
   const scratch_folder folder;
   temporary_file file;
@@ -298,8 +324,15 @@ TEST_F(AbandonedTemporaryFiles, ASaveKilledBeforeItsTemporaryFileIsNamedLeavesNo
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the save was not killed between creating and naming";
-    // An unnamed file goes with the process; a named one stays until the next save.
-    EXPECT_EQ(temporary_files_in(folder.path()).size(), unnamed_refused ? 1u : 0u);
+    // An unnamed file goes with the process; a named one stays until a save after it has stood
+    // for some minutes.
+    const std::vector<std::string> left = temporary_files_in(folder.path());
+    EXPECT_EQ(left.size(), unnamed_refused ? 1u : 0u);
+    ASSERT_TRUE(save());
+    EXPECT_EQ(temporary_files_in(folder.path()), left);
+    for (const std::string& name : left) {
+      make_old(folder / name);
+    }
     ASSERT_TRUE(save());
     EXPECT_EQ(files_in(folder.path()), std::vector<std::string>{"Club.staff"});
   }
@@ -386,6 +419,123 @@ TEST_F(AbandonedTemporaryFiles, AnAppendOnlyFolderIsRefusedSayingSoAndKeepsNoFil
   }
 }
 
+// Sets, for one test, that the file system refuses unnamed files and what happens between
+// creating a temporary file under its name for creation and locking it.
+struct creating_hook_guard {
+  explicit creating_hook_guard(std::function<void(const std::filesystem::path&)> hook) {
+    set_unnamed_temporary_files_refused(true);
+    set_temporary_creating_hook(std::move(hook));
+  }
+  ~creating_hook_guard() {
+    set_temporary_creating_hook({});
+    set_unnamed_temporary_files_refused(false);
+  }
+};
+
+// Runs the sweep as a computer that shares the folder would: from another set of process ids,
+// where no process of this computer is seen running. False where the system allows no such set.
+bool sweep_from_another_computer(const std::filesystem::path& folder,
+                                 const std::filesystem::path& kept) {
+  const auto exited_well = [](pid_t process) {
+    int status = 0;
+    return process > 0 && ::waitpid(process, &status, 0) == process && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+  };
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::unshare(CLONE_NEWPID) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWPID) != 0) {
+      ::_exit(1);
+    }
+    const pid_t sweeper = ::fork();  // the first process of the new set
+    if (sweeper == 0) {
+      remove_abandoned_temporary_files(folder, kept);
+      ::_exit(0);
+    }
+    ::_exit(exited_well(sweeper) ? 0 : 1);
+  }
+  return exited_well(child);
+}
+
+// Where the file system refuses unnamed files, a save's file exists unlocked for a moment; a
+// sweep from another computer then must leave it to the save, while it still takes what a
+// killed save left long ago.
+TEST_F(AbandonedTemporaryFiles, APeersSweepBetweenCreatingAndLockingLeavesTheFileToTheSave) {
+  // Left by a save of a process that runs here, which the peer cannot see.
+  const std::filesystem::path old_leftover =
+      folder / (".staff-" + std::to_string(::getpid()) + "-0123456789ab.new");
+  write_text_file(old_leftover, "");
+  make_old(old_leftover);
+  int seen = 0;
+  const creating_hook_guard peer([&](const std::filesystem::path& creating) {
+    ++seen;
+    if (!sweep_from_another_computer(folder.path(), target)) {
+      return;
+    }
+    EXPECT_FALSE(std::filesystem::exists(old_leftover)) << "the peer saw this process running";
+    EXPECT_TRUE(std::filesystem::exists(creating)) << "the peer took the save's file";
+  });
+  ASSERT_TRUE(save()) << get_last_error();
+  if (std::filesystem::exists(old_leftover)) {
+    GTEST_SKIP() << "no other set of process ids can be made here";
+  }
+  EXPECT_EQ(seen, 1);
+  EXPECT_EQ(files_in(folder.path()), std::vector<std::string>{"Club.staff"});
+}
+
+// A save that makes no temporary file says why, and leaves what it could not remove only.
+TEST_F(AbandonedTemporaryFiles, EveryFailureToMakeTheTemporaryFileNamesItsCause) {
+  ASSERT_TRUE(save());
+  const std::string saved = read_text_file(target);
+  const std::string taken = "save_data failed to open file " + target.string() +
+                            ": another program took each temporary file made in the folder "
+                            "before it could be locked";
+  std::vector<int> peer_locks;
+  std::optional<append_only_folder> append_only;
+  struct failure_case {
+    const char* what_happens_before_the_lock;
+    std::function<void(const std::filesystem::path&)> act;
+    std::string message;
+    std::size_t files_left;  // besides the target: the empty file made in an append-only folder
+  };
+  const failure_case cases[] = {
+      {"another program removes each file", [](const auto& file) { ::unlink(file.c_str()); }, taken,
+       0},
+      {"another program locks each file",
+       [&](const auto& file) {
+         const int descriptor = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+         ::flock(descriptor, LOCK_EX | LOCK_NB);
+         peer_locks.push_back(descriptor);
+       },
+       taken, 0},
+      // As a file system shows it that keeps no such flag of its own, a network share's.
+      {"the folder turns out append-only", [&](const auto&) { append_only.emplace(folder.path()); },
+       "save_data failed to open file " + target.string() + ": the folder " +
+           folder.path().string() +
+           " is append-only: files may be added there but none renamed or removed, which saving "
+           "needs beside the file",
+       1},
+  };
+  for (const auto& [what_happens_before_the_lock, act, message, files_left] : cases) {
+    SCOPED_TRACE(what_happens_before_the_lock);
+    const creating_hook_guard hook(act);
+    EXPECT_FALSE(save());
+    if (append_only && !append_only->is_set()) {
+      RecordProperty("not_made", "append-only folder");
+      continue;
+    }
+    EXPECT_EQ(get_last_error(), message);
+    EXPECT_EQ(read_text_file(target), saved);
+    const std::vector<std::string> left = temporary_files_in(folder.path());
+    ASSERT_EQ(left.size(), files_left);
+    for (const std::string& name : left) {
+      EXPECT_EQ(std::filesystem::file_size(folder / name), 0u) << name;
+    }
+  }
+  for (const int descriptor : peer_locks) {
+    ::close(descriptor);
+  }
+}
+
 // Sets the sweep's hook for one test.
 struct sweep_hook_guard {
   explicit sweep_hook_guard(std::function<void(const std::filesystem::path&)> hook) {
@@ -445,6 +595,34 @@ TEST(TemporaryFileSweep, RemovesOnlyTheFileItExamined) {
     }
     ::close(watch);
     std::filesystem::remove(leftover);
+  }
+}
+
+// A file under its name for creation is taken once it has stood some minutes unlocked, by the
+// clock of the file system, which stamped it: a save on another computer may be about to lock
+// a fresher one.
+TEST(TemporaryFileSweep, TakesAFileUnderItsNameForCreationOnlyOnceItHasStood) {
+  const scratch_folder folder;
+  struct age_case {
+    const char* made;
+    std::chrono::seconds from_now;
+    bool taken;
+  };
+  const age_case cases[] = {
+      {"just now", std::chrono::seconds(0), false},
+      {"a minute ago", -std::chrono::minutes(1), false},
+      {"an hour ago", -std::chrono::hours(1), true},
+      {"an hour ahead, by a clock turned back since", std::chrono::hours(1), false},
+  };
+  for (const auto& [made, from_now, taken] : cases) {
+    SCOPED_TRACE(made);
+    const std::filesystem::path file =
+        folder / (".staff-" + std::to_string(ended_process()) + "-0123456789ab.new");
+    write_text_file(file, "");
+    set_modified(file, from_now);
+    remove_abandoned_temporary_files(folder.path(), folder / "Club.staff");
+    EXPECT_EQ(std::filesystem::exists(file), !taken);
+    std::filesystem::remove(file);
   }
 }
 

@@ -84,6 +84,7 @@ class BackupCopyCutShort : public testing::Test {
 
   // Saves in a child process, with the copy cut short and then with the cut lifted; what each
   // save saw, or nothing where the cut cannot be made.
+  static constexpr int cut_not_made = 2;
   std::optional<std::vector<save_seen>> save_cut_short(const copy_cut& cut, bool unnamed_refused) {
     int ends[2];
     if (::pipe(ends) != 0) {
@@ -94,7 +95,7 @@ class BackupCopyCutShort : public testing::Test {
       ::close(ends[0]);
       set_unnamed_temporary_files_refused(unnamed_refused);
       if (!cut.cut()) {
-        ::_exit(1);
+        ::_exit(cut_not_made);
       }
       std::string report = save_and_describe();
       cut.lift();
@@ -110,9 +111,11 @@ class BackupCopyCutShort : public testing::Test {
     }
     ::close(ends[0]);
     int status = 0;
-    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    const bool exited = ::waitpid(child, &status, 0) == child && WIFEXITED(status);
+    if (exited && WEXITSTATUS(status) == cut_not_made) {
       return std::nullopt;
     }
+    EXPECT_TRUE(exited && WEXITSTATUS(status) == 0) << "the saving process failed: " << status;
     return read_report(report);
   }
 

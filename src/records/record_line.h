@@ -34,8 +34,8 @@ std::size_t record_line_room(const record_layout& layout);
 
 // Writes the record's line, ended by a line feed, from `out` on, which has record_line_room
 // bytes, and moves `out` to the line's end; `record_size` bytes from `record` on may be read.
-// A text holding a double quote, a carriage return or a line feed would break the line apart,
-// so such a record is refused: `out` stays where it was and the offending column is returned.
+// A text holding a byte no field text holds (field_text.h) would break the line apart, so such
+// a record is refused: `out` stays where it was and the offending column is returned.
 // Null on success.
 const field_descriptor* write_record_line(char*& out, const std::byte* record,
                                           std::size_t record_size, const record_layout& layout);

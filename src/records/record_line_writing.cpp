@@ -13,6 +13,7 @@
 #endif
 
 #include "byte_blocks.h"
+#include "field_text.h"
 #include "record_line.h"
 
 namespace {
@@ -27,7 +28,7 @@ std::size_t whole_blocks(std::size_t bytes) {
 // Bit i of each: byte i of sixteen is a zero, which ends a text; or is one a line cannot carry.
 struct block_bits {
   std::uint32_t zeros = 0;
-  std::uint32_t breaks = 0;  // double quotes, carriage returns and line feeds
+  std::uint32_t breaks = 0;  // bytes no field text holds (field_text.h)
 };
 
 block_bits bits_of_text_block(const char* bytes) {
@@ -36,18 +37,20 @@ block_bits bits_of_text_block(const char* bytes) {
   const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
   const auto bits_of = [&](char byte) { return _mm_cmpeq_epi8(block, _mm_set1_epi8(byte)); };
   bits.zeros = static_cast<std::uint32_t>(_mm_movemask_epi8(bits_of('\0')));
-  bits.breaks = static_cast<std::uint32_t>(
-      _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(bits_of('"'), bits_of('\r')), bits_of('\n'))));
+  __m128i breaks = _mm_setzero_si128();
+  for (const byte_no_field_text_holds& unheld : bytes_no_field_text_holds)
+    breaks = _mm_or_si128(breaks, bits_of(unheld.byte));
+  bits.breaks = static_cast<std::uint32_t>(_mm_movemask_epi8(breaks));
 #else
   using byte_blocks::byte_top_bits, byte_blocks::gather_top_bits;
   for (std::size_t part = 0; part < block_size / 8; ++part) {
     const auto word = load_word<std::uint64_t>(bytes + 8 * part);
     const auto shift = static_cast<unsigned>(8 * part);
     bits.zeros |= static_cast<std::uint32_t>(gather_top_bits(byte_top_bits(word, '\0')) << shift);
-    bits.breaks |= static_cast<std::uint32_t>(gather_top_bits(byte_top_bits(word, '"') |
-                                                              byte_top_bits(word, '\r') |
-                                                              byte_top_bits(word, '\n'))
-                                              << shift);
+    std::uint64_t breaks = 0;
+    for (const byte_no_field_text_holds& unheld : bytes_no_field_text_holds)
+      breaks |= byte_top_bits(word, unheld.byte);
+    bits.breaks |= static_cast<std::uint32_t>(gather_top_bits(breaks) << shift);
   }
 #endif
   return bits;
@@ -80,7 +83,7 @@ std::optional<std::size_t> copy_text_blocks(const char* text, std::size_t capaci
 // The same for a field so near the record's end that whole blocks would read past it.
 std::optional<std::size_t> copy_text_at_end(const char* text, std::size_t capacity, char* out) {
   const std::string_view copied(text, ::strnlen(text, capacity));
-  if (copied.find_first_of("\"\r\n") != std::string_view::npos) {
+  if (!fits_field_text(copied)) {
     return std::nullopt;
   }
   std::memcpy(out, copied.data(), copied.size());

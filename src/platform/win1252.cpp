@@ -1,6 +1,7 @@
 #include "platform/win1252.h"
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -19,7 +20,8 @@ char16_t decode_byte(unsigned char byte) {
   return mapped != 0 ? mapped : char16_t{byte};
 }
 
-char encode_char(char16_t c) {
+// The byte that stands for the character; none where the code page has no such character.
+std::optional<char> encode_char(char16_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
     return static_cast<char>(c);
   if (c <= 0x9F && high_control_block[c - 0x80] == 0)
@@ -29,7 +31,20 @@ char encode_char(char16_t c) {
       return static_cast<char>(0x80 + i);
     }
   }
-  return '?';
+  return std::nullopt;
+}
+
+// The length of the character that starts at `at`: a surrogate pair is one character outside
+// the Basic Multilingual Plane.
+qsizetype character_length(const QString& text, qsizetype at) {
+  return text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate() ? 2
+                                                                                             : 1;
+}
+
+// The byte for the character that starts at `at`; none outside the Basic Multilingual Plane.
+std::optional<char> encode_character(const QString& text, qsizetype at) {
+  const QChar c = text[at];
+  return c.isSurrogate() ? std::nullopt : encode_char(c.unicode());
 }
 
 }  // namespace
@@ -50,12 +65,20 @@ void append_from_win1252(std::string_view text, std::u16string& to) {
 std::string to_win1252(const QString& text) {
   std::string result;
   result.reserve(static_cast<std::size_t>(text.size()));
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text[i];
-    // A surrogate pair is one character outside the Basic Multilingual Plane: one '?'.
-    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-      ++i;
-    result.push_back(c.isSurrogate() ? '?' : encode_char(c.unicode()));
-  }
+  for (qsizetype i = 0; i < text.size(); i += character_length(text, i))
+    result.push_back(encode_character(text, i).value_or('?'));
   return result;
+}
+
+QStringList characters_not_in_win1252(const QString& text) {
+  QStringList characters;
+  for (qsizetype i = 0; i < text.size(); i += character_length(text, i)) {
+    if (encode_character(text, i))
+      continue;
+    if (const QString character = text.mid(i, character_length(text, i));
+        !characters.contains(character)) {
+      characters.append(character);
+    }
+  }
+  return characters;
 }

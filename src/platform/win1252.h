@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <string>
 #include <string_view>
 
@@ -12,3 +13,7 @@ void append_from_win1252(std::string_view text, std::u16string& to);
 
 // Characters that Windows-1252 cannot hold become '?'.
 std::string to_win1252(const QString& text);
+
+// The characters of the text that Windows-1252 cannot hold, each once, in the order they first
+// appear; a character outside the Basic Multilingual Plane is one, its surrogate pair whole.
+QStringList characters_not_in_win1252(const QString& text);

@@ -145,6 +145,9 @@ bool wage_field_exit(QLineEdit* sender, form_controls& controls) {
   const wage_edit_role* role = wage_role_of(sender);
   if (role == nullptr)
     return false;
+  // Refused as typed: the amount below is rewritten in the file's characters.
+  if (!validate_file_text(sender))
+    return false;
   const std::string bare = bare_amount(sender->text());
   if (!typed_since_entry(sender, bare)) {
     sender->setText(*texts_at_entry().get(sender));

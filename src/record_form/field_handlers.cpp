@@ -21,7 +21,8 @@ void install_field_handlers(form_controls& controls, focus_tracker& focus,
         focus.set_enter_handler(control,
                                 [control, &row, set_help] { enter_field(control, row, set_help); });
       }
-      if (row.check != check_kind::none)
+      // An edit without a check of its own is still checked for what the file can hold.
+      if (row.check != check_kind::none || row.kind == control_kind::edit)
         focus.set_exit_handler(control, [control, &row] { return validate_field(control, row); });
       else if (blanks_help_on_exit(row.name))
         focus.set_exit_handler(control, [set_help] {

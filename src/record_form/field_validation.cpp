@@ -5,6 +5,7 @@
 #include "platform/dialog_service.h"
 #include "record_form/binding_support.h"
 #include "record_form/field_validation_bounds.h"
+#include "record_form/file_text_refusal.h"
 #include "record_form/record_pages.h"
 #include "record_form/stored_value_stands.h"
 #include "records/dates.h"
@@ -15,16 +16,38 @@ std::string text_of(const QLineEdit* edit) {
   return widget_text(edit->text());
 }
 
+// Shows why the text is refused and keeps the user in the edit.
+bool refuse(QLineEdit* edit, const QString& message) {
+  dialogs().message(message_type::error, message, message_buttons::ok);
+  edit->setFocus(Qt::OtherFocusReason);
+  return false;
+}
+
 // Shows the refusal and keeps the user in the edit, or puts an accepted text's plain form back.
 bool settle(QLineEdit* edit, const check_result& result) {
-  if (!result.accepted) {
-    show_error(result.message);
-    edit->setFocus(Qt::OtherFocusReason);
-    return false;
-  }
+  if (!result.accepted)
+    return refuse(edit, display_text(result.message));
   if (result.replacement)
     edit->setText(display_text(*result.replacement));
   return true;
+}
+
+// The check of a text edit with no rule of its own beyond what the file can hold.
+check_result any_text(std::string_view) {
+  check_result result;
+  result.accepted = true;
+  return result;
+}
+
+// An edit still showing its filled value passes; another text must be one the file can hold
+// before its own check reads it.
+template <class Check>
+bool validate_typed(QLineEdit* edit, Check check) {
+  if (holds_stored_value(edit, held_as::filled_text))
+    return true;
+  if (const std::optional<QString> refusal = file_text_refusal(edit->text()))
+    return refuse(edit, *refusal);
+  return settle(edit, check(text_of(edit)));
 }
 
 }  // namespace
@@ -42,35 +65,42 @@ date_check_texts date_texts_of(const form_formats& formats) {
   return texts;
 }
 
+bool validate_file_text(QLineEdit* edit) {
+  return validate_typed(edit, any_text);
+}
+
 bool validate_int_range(QLineEdit* edit, int min, int max) {
-  return holds_stored_value(edit, held_as::filled_text) ||
-         settle(edit, check_int_range(text_of(edit), min, max, false, control_name(edit)));
+  return validate_typed(edit, [&](std::string_view text) {
+    return check_int_range(text, min, max, false, control_name(edit));
+  });
 }
 
 bool validate_int_range_blank(QLineEdit* edit, int min, int max) {
-  return holds_stored_value(edit, held_as::filled_text) ||
-         settle(edit, check_int_range(text_of(edit), min, max, true, control_name(edit)));
+  return validate_typed(edit, [&](std::string_view text) {
+    return check_int_range(text, min, max, true, control_name(edit));
+  });
 }
 
 bool validate_staff_id(QLineEdit* edit) {
-  return holds_stored_value(edit, held_as::filled_text) ||
-         settle(edit, check_staff_id(text_of(edit)));
+  return validate_typed(edit, check_staff_id);
 }
 
 bool validate_float_range(QLineEdit* edit, double min, double max, const form_formats& formats) {
-  return holds_stored_value(edit, held_as::filled_text) ||
-         settle(edit, check_float_range(text_of(edit), min, max, formats.decimal_separator));
+  return validate_typed(edit, [&](std::string_view text) {
+    return check_float_range(text, min, max, formats.decimal_separator);
+  });
 }
 
 bool validate_year_or_zero(QLineEdit* edit, int min, int max) {
-  return holds_stored_value(edit, held_as::filled_text) ||
-         settle(edit, check_year_or_zero(text_of(edit), min, max, control_name(edit)));
+  return validate_typed(edit, [&](std::string_view text) {
+    return check_year_or_zero(text, min, max, control_name(edit));
+  });
 }
 
 bool validate_date_range(QLineEdit* edit, int first, int last, const form_formats& formats) {
-  return holds_stored_value(edit, held_as::filled_text) ||
-         settle(edit, check_date_range(text_of(edit), day_from_key(first), day_from_key(last),
-                                       date_texts_of(formats)));
+  return validate_typed(edit, [&](std::string_view text) {
+    return check_date_range(text, day_from_key(first), day_from_key(last), date_texts_of(formats));
+  });
 }
 
 bool get_edit_date(QLineEdit* edit, calendar_day& day, const form_formats& formats) {
@@ -79,11 +109,8 @@ bool get_edit_date(QLineEdit* edit, calendar_day& day, const form_formats& forma
   if (text == texts.no_date_text)
     return false;
   const std::optional<calendar_day> read = read_date(text, texts);
-  if (!read) {
-    show_error("Invalid date. Date is in format " + texts.date_format);
-    edit->setFocus(Qt::OtherFocusReason);
-    return false;
-  }
+  if (!read)
+    return refuse(edit, display_text("Invalid date. Date is in format " + texts.date_format));
   day = *read;
   return true;
 }
@@ -99,7 +126,7 @@ bool validate_field(QWidget* control, const control_spec& row) {
   const check_bounds bounds = bounds_today(row);
   switch (row.check) {
     case check_kind::none:
-      return true;
+      return validate_file_text(edit);
     case check_kind::int_range:
       return validate_int_range(edit, bounds.min, bounds.max);
     case check_kind::int_range_blank:

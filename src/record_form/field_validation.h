@@ -13,6 +13,9 @@ struct control_spec;
 // and reaches the record at the next commit. An edit still showing the value a record filled it
 // with passes unchecked (stored_value_stands.h): that value stays as stored until its text changes.
 
+// A text the .staff file holds as typed (file_text_refusal.h): the check of every text edit, and
+// the first step of each validator below.
+bool validate_file_text(QLineEdit* edit);
 bool validate_int_range(QLineEdit* edit, int min, int max);
 bool validate_int_range_blank(QLineEdit* edit, int min, int max);
 bool validate_staff_id(QLineEdit* edit);

@@ -31,7 +31,7 @@ bool passes(check kind, QWidget* sender, int min, int max) {
     return true;
   switch (kind) {
     case check::none:
-      return true;
+      return validate_file_text(edit);
     case check::int_range:
       return validate_int_range(edit, min, max);
     case check::int_range_blank:

@@ -48,6 +48,15 @@ TEST(win1252, every_byte_survives_a_round_trip) {
   for (int b = 0; b < 256; ++b)
     all_bytes.push_back(static_cast<char>(b));
   EXPECT_EQ(to_win1252(from_win1252(all_bytes)), all_bytes);
+  EXPECT_EQ(characters_not_in_win1252(from_win1252(all_bytes)), QStringList());
+}
+
+// A pair of surrogates is one character, a lone half one of its own.
+TEST(win1252, a_character_beyond_the_basic_plane_is_named_whole) {
+  const QString lone_half(QChar(0xD83D));
+  EXPECT_EQ(characters_not_in_win1252(QString::fromUtf8("a😀b😀") + lone_half),
+            (QStringList{QString::fromUtf8("😀"), lone_half}));
+  EXPECT_EQ(to_win1252(QString::fromUtf8("😀") + lone_half), "??");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "main_window/main_window.h"
 #include "platform/owner_drawn_list_view.h"
 #include "record_form/grid_text.h"
+#include "record_form/one_line_paste.h"
 
 namespace {
 
@@ -64,9 +65,8 @@ void Tfrm_main::menu_pasteClick() {
   QWidget* control = focusWidget();
   if (target_of(control) != edit_target::plain_edit)
     return;
-  auto* edit = static_cast<QLineEdit*>(control);
-  if (!edit->isReadOnly())
-    edit->paste();
+  // The paste every route into an edit takes: trimmed, and one step of its undo.
+  paste_clipboard_line(static_cast<QLineEdit*>(control));
 }
 
 void Tfrm_main::menu_deleteClick() {

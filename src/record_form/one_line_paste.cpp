@@ -1,24 +1,49 @@
 #include "record_form/one_line_paste.h"
 
-#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 
 namespace {
 
+// Ends the edit's current undo step, so that the next change is one of its own, as the edit's
+// own paste does. The edit has no call for it but a move of its cursor: the cursor goes away and
+// back, the selection kept, unseen by those who watch it; an empty edit is cleared instead.
+void end_undo_step(QLineEdit* edit) {
+  if (edit->text().isEmpty()) {
+    edit->clear();
+    return;
+  }
+  const QSignalBlocker unseen(edit);
+  const int cursor = edit->cursorPosition();
+  const int start = edit->selectionStart();
+  const int length = edit->selectionLength();
+  edit->setCursorPosition(cursor == 0 ? static_cast<int>(edit->text().size()) : 0);
+  // Unlike a move, a selection puts the cursor back as it was, a masked edit's too.
+  if (length == 0)
+    edit->setSelection(cursor, 0);
+  else if (cursor == start)
+    edit->setSelection(start + length, -length);
+  else
+    edit->setSelection(start, length);
+}
+
 // What the edit's own paste does, with the text trimmed: a paste of nothing over a selection
 // still removes it.
-void paste_trimmed(QLineEdit* edit, QClipboard::Mode mode) {
-  if (edit->isReadOnly())
+void paste_line(QLineEdit* edit, const QString& text) {
+  const QString line = text.trimmed();
+  if (edit->isReadOnly() || (line.isEmpty() && !edit->hasSelectedText()))
     return;
-  const QString text = QGuiApplication::clipboard()->text(mode).trimmed();
-  if (!text.isEmpty() || edit->hasSelectedText())
-    edit->insert(text);
+  end_undo_step(edit);
+  edit->insert(line);
+  end_undo_step(edit);
 }
 
 // Qt's standard menu connects its Paste entry to the edit's paste(), by name in Qt 6.4; a
@@ -30,8 +55,7 @@ void take_over_paste_entry(QMenu* menu, QLineEdit* edit) {
         QObject::disconnect(entry, &QAction::triggered, edit, &QLineEdit::paste) ||
         QObject::disconnect(entry, SIGNAL(triggered()), edit, SLOT(paste()));
     if (paste_entry) {
-      QObject::connect(entry, &QAction::triggered, edit,
-                       [edit] { paste_trimmed(edit, QClipboard::Clipboard); });
+      QObject::connect(entry, &QAction::triggered, edit, [edit] { paste_clipboard_line(edit); });
       return;
     }
   }
@@ -59,6 +83,8 @@ class trimming_paste : public QObject {
         return true;
       case QEvent::MouseButtonRelease:
         return pasted_by_middle_button(static_cast<QMouseEvent*>(event));
+      case QEvent::Drop:
+        return dropped(static_cast<QDropEvent*>(event));
       default:
         return false;
     }
@@ -71,7 +97,7 @@ class trimming_paste : public QObject {
     const bool selection = key->key() == Qt::Key_Insert &&
                            key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
                            QGuiApplication::clipboard()->supportsSelection();
-    paste_trimmed(edit_, selection ? QClipboard::Selection : QClipboard::Clipboard);
+    paste_clipboard_line(edit_, selection ? QClipboard::Selection : QClipboard::Clipboard);
     return true;
   }
 
@@ -89,8 +115,26 @@ class trimming_paste : public QObject {
     }
     if (!edit_->isReadOnly()) {
       edit_->deselect();
-      paste_trimmed(edit_, QClipboard::Selection);
+      paste_clipboard_line(edit_, QClipboard::Selection);
     }
+    return true;
+  }
+
+  // Text dragged in from elsewhere is pasted where it is dropped. The edit takes the focus
+  // first, as a click there would, so that leaving it checks what was dropped; a drop the
+  // control being left keeps the focus from is refused. A drag inside the edit itself moves or
+  // copies its own text, and stays the edit's.
+  bool dropped(QDropEvent* drop) {
+    if (drop->source() == edit_ || edit_->isReadOnly() || !drop->mimeData()->hasText())
+      return false;
+    edit_->setFocus(Qt::MouseFocusReason);
+    if (edit_->window()->focusWidget() != edit_) {
+      drop->ignore();
+      return true;
+    }
+    edit_->setCursorPosition(edit_->cursorPositionAt(drop->position().toPoint()));
+    paste_line(edit_, drop->mimeData()->text());
+    drop->acceptProposedAction();
     return true;
   }
 
@@ -101,4 +145,8 @@ class trimming_paste : public QObject {
 
 void paste_without_surrounding_blanks(QLineEdit* edit) {
   new trimming_paste(edit);
+}
+
+void paste_clipboard_line(QLineEdit* edit, QClipboard::Mode mode) {
+  paste_line(edit, QGuiApplication::clipboard()->text(mode));
 }

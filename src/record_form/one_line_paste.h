@@ -1,9 +1,18 @@
 #pragma once
 
+#include <QClipboard>
+
 class QLineEdit;
 
-// A paste into the edit takes the clipboard's text without the blanks, tabs and line breaks
-// around it, by key, by the context menu and by the middle button alike. A figure copied from a
-// spreadsheet cell carries a line break, which the edit would hold as part of the figure, and
-// then refuse it as no number on leaving.
+// A paste into the edit takes the text without the blanks, tabs and line breaks around it, by
+// every route: Ctrl+V, Shift+Insert, the context menu, the middle button, Edit > Paste and a drop
+// of text. A figure copied from a spreadsheet cell carries a line break, which the edit would
+// hold as part of the figure, and then refuse it as no number on leaving. Each paste is one
+// step of the edit's undo, as the edit's own paste is: Ctrl+Z takes back the paste alone.
+
+// Takes over the routes that reach the edit itself; what it installs belongs to the edit.
 void paste_without_surrounding_blanks(QLineEdit* edit);
+
+// The clipboard's text pasted so from outside the edit (Edit > Paste); a read-only edit keeps
+// its text.
+void paste_clipboard_line(QLineEdit* edit, QClipboard::Mode mode = QClipboard::Clipboard);

@@ -1,14 +1,18 @@
 // A figure copied from a spreadsheet cell comes with a line break, a tab or blanks around it; a
-// paste into a one-line edit takes the figure alone, and leaving the edit takes it as typed.
+// paste into a one-line edit takes the figure alone, by every route a user pastes by, and
+// leaving the edit takes it as typed. Each paste is one step of the edit's undo.
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "../support/context_menu_click.h"
+#include "../support/menu_bar_click.h"
 #include "file_menu_test_support.h"
 #include "record_form/editor_state.h"
 
@@ -17,40 +21,105 @@ namespace {
 // What a cell's copy puts on the clipboard around the figure.
 const char* const copied_cells[] = {"107\n", "107\r\n", "\t107", " 107 \r\n"};
 
+// A money edit, a number edit and a name edit.
+const char* const pasted_edits[] = {"staff_club_estimated_wage", "staff_int_apps",
+                                    "staff_second_name"};
+
+// Puts the text where each route takes it from: the clipboard, and the X11 selection where
+// there is one.
+void copy_text(const QString& text) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->setText(text);
+  if (clipboard->supportsSelection())
+    clipboard->setText(text, QClipboard::Selection);
+}
+
+// Right of the edit's text, where a click puts the cursor after it.
+QPoint after_the_text(const QLineEdit* edit) {
+  return {edit->width() - 4, edit->height() / 2};
+}
+
 // The ways a user pastes.
 struct paste_way {
   const char* name;
-  void (*paste)(QLineEdit* edit);
+  void (*paste)(Tfrm_main& window, QLineEdit* edit);
+  bool needs_selection = false;  // the X11 selection, which not every platform has
 };
 
-void paste_by_key(QLineEdit* edit) {
+void paste_by_ctrl_v(Tfrm_main&, QLineEdit* edit) {
   QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
 }
 
-void paste_by_context_menu(QLineEdit* edit) {
+void paste_by_shift_insert(Tfrm_main&, QLineEdit* edit) {
+  QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+}
+
+void paste_by_context_menu(Tfrm_main&, QLineEdit* edit) {
   click_context_menu_entry(edit, "&Paste");
 }
 
-const paste_way paste_ways[] = {{"key", paste_by_key}, {"context_menu", paste_by_context_menu}};
+void paste_by_middle_button(Tfrm_main&, QLineEdit* edit) {
+  QTest::mouseClick(edit, Qt::MiddleButton, {}, after_the_text(edit));
+}
+
+void paste_by_edit_menu(Tfrm_main& window, QLineEdit*) {
+  click_menu_bar_entry(window.menuBar(), window.menu_edit, window.menu_paste);
+}
+
+// The text dragged in from another program: entering, moving over the edit, dropped.
+void paste_by_drop(Tfrm_main&, QLineEdit* edit) {
+  QMimeData dragged;
+  dragged.setText(QGuiApplication::clipboard()->text());
+  const QPoint at = after_the_text(edit);
+  const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+  QDragEnterEvent enter(at, actions, &dragged, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(edit, &enter);
+  QDragMoveEvent move(at, actions, &dragged, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(edit, &move);
+  QDropEvent drop(at, actions, &dragged, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(edit, &drop);
+  EXPECT_TRUE(drop.isAccepted());
+}
+
+const paste_way paste_ways[] = {
+    {"ctrl_v", paste_by_ctrl_v},
+    {"shift_insert", paste_by_shift_insert},
+    {"context_menu", paste_by_context_menu},
+    {"middle_button", paste_by_middle_button, true},
+    {"edit_menu", paste_by_edit_menu},
+    {"drop", paste_by_drop},
+};
 
 void PrintTo(const paste_way& way, std::ostream* out) {
   *out << way.name;
 }
 
-class pasted_figures : public file_menu_test, public testing::WithParamInterface<paste_way> {};
+class pasted_figures : public file_menu_test, public testing::WithParamInterface<paste_way> {
+ protected:
+  void SetUp() override {
+    if (GetParam().needs_selection && !QGuiApplication::clipboard()->supportsSelection())
+      GTEST_SKIP() << "this platform has no X11 selection";
+    open_through_menu(copy_to_folder(fixture_file("every_section.staff")));
+    environment.dialogs.clear();
+  }
 
-// The weekly wage (a money edit) and the international appearances (a number edit).
+  // The edit emptied by keys, as a user does before pasting.
+  QLineEdit* emptied(const char* name) {
+    focus_on(name);
+    QLineEdit* line = edit(name);
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(line, Qt::Key_Backspace);
+    return line;
+  }
+};
+
 TEST_P(pasted_figures, a_figure_pasted_from_a_cell_is_taken) {
-  open_through_menu(copy_to_folder(fixture_file("every_section.staff")));
-  environment.dialogs.clear();
-  for (const char* name : {"staff_club_estimated_wage", "staff_int_apps"}) {
+  for (const char* name : pasted_edits) {
     for (const char* cell : copied_cells) {
       SCOPED_TRACE(testing::Message() << name << " \"" << cell << '"');
-      focus_on(name);
-      QLineEdit* pasted_into = edit(name);
-      pasted_into->selectAll();
-      QGuiApplication::clipboard()->setText(QString::fromLatin1(cell));
-      GetParam().paste(pasted_into);
+      QLineEdit* pasted_into = emptied(name);
+      copy_text(QString::fromLatin1(cell));
+      GetParam().paste(window, pasted_into);
       EXPECT_EQ(pasted_into->text(), "107");
       QTest::keyClick(pasted_into, Qt::Key_Tab);
       EXPECT_NE(QApplication::focusWidget(), pasted_into);
@@ -62,6 +131,23 @@ TEST_P(pasted_figures, a_figure_pasted_from_a_cell_is_taken) {
   window.menu_save->trigger();
   EXPECT_EQ(editor().current_staff->StaffEstimatedWageText, "107");
   EXPECT_EQ(editor().current_staff->StaffInternationalApps, 107);
+  EXPECT_EQ(editor().current_staff->StaffSecondName, "107");
+}
+
+// "12" typed, " 34" and a line break pasted: Ctrl+Z takes back the paste and leaves the typing.
+TEST_P(pasted_figures, ctrl_z_takes_back_the_paste_alone) {
+  for (const char* name : pasted_edits) {
+    SCOPED_TRACE(name);
+    QLineEdit* pasted_into = emptied(name);
+    QTest::keyClicks(pasted_into, "12");
+    copy_text(" 34\n");
+    GetParam().paste(window, pasted_into);
+    EXPECT_EQ(pasted_into->text(), "1234");
+    QTest::keyClick(pasted_into, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(pasted_into->text(), "12");
+    QTest::keyClick(pasted_into, Qt::Key_Tab);
+    EXPECT_EQ(environment.dialogs.shown_texts(), std::vector<QString>{});
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(each_way, pasted_figures, testing::ValuesIn(paste_ways),

@@ -3,7 +3,9 @@
 // edit, the record keeps its value, and every save writes that value until the text is mended.
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 #include <cstring>
 #include <filesystem>
@@ -135,6 +137,30 @@ TEST_P(unstorable_text, is_refused_where_it_is_entered_and_never_saved) {
   EXPECT_NE(QApplication::focusWidget(), typed_into);
   EXPECT_EQ(save_by_key(), std::vector<QString>{saved_message});
   EXPECT_EQ(read_file_bytes(path_), unchanged_file);
+}
+
+// Text dragged from another program onto an edit the focus is not in: the edit takes the focus
+// with it, so that leaving it checks the text as if it had been typed there.
+using dropped_text = staff_shown;
+
+TEST_F(dropped_text, a_text_dropped_into_an_edit_is_checked_on_leaving_it) {
+  focus_on("staff_first_name");
+  QLineEdit* nickname = edit("staff_nickname");
+  QMimeData dragged;
+  dragged.setText(QString::fromUtf8("Błaszczyk"));
+  const QPoint at = nickname->rect().center();
+  QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(nickname, &enter);
+  QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(nickname, &drop);
+  EXPECT_EQ(QApplication::focusWidget(), nickname);
+  EXPECT_TRUE(nickname->text().contains(dragged.text()));
+
+  environment.dialogs.clear();
+  QTest::keyClick(nickname, Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_EQ(environment.dialogs.shown_texts(), std::vector<QString>{polish_letter_message});
+  EXPECT_EQ(QApplication::focusWidget(), nickname);
 }
 
 INSTANTIATE_TEST_SUITE_P(entries, unstorable_text, testing::ValuesIn(entries),

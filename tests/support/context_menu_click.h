@@ -26,7 +26,9 @@ inline void click_context_menu_entry(QWidget* widget, const char* caption) {
   ASSERT_TRUE((*entry)->isEnabled()) << caption;
   QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(*entry).center());
   ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
-  if (QApplication::activeWindow() == nullptr)
+  // The menu's window hands the activation on only as events are next processed.
+  QApplication::processEvents();
+  if (QApplication::activeWindow() != widget->window())
     widget->window()->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(widget->window()));
 }

@@ -13,7 +13,8 @@ class QWidget;
 // from a record shows a form of the stored value, not always the value itself: a kept "+5000"
 // shows as "5,000", an amount of 1,380,855,207 as one no edit accepts; the bare digits an edit
 // shows while it has the focus and the grouped ones at rest are the same value. Copying the edit
-// into another record takes its text as usual.
+// into another record takes its text as usual: a season added with the history panel's lock
+// starts from every text of the season shown, untouched or not.
 
 // What a fill, or the program's own rewrite, left the control showing.
 enum class fill_shows { value, stand_in };

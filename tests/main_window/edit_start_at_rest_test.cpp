@@ -166,6 +166,17 @@ TEST_P(borrowed_focus, typing_goes_on_where_it_stopped_after_another_window) {
   EXPECT_EQ(environment.dialogs.shown_texts(), std::vector<QString>{});
 }
 
+// The selection made before the window switch is still there: typing replaces it.
+TEST_P(borrowed_focus, typing_replaces_the_selection_kept_across_another_window) {
+  QTest::keyClicks(typed_into, "15");
+  typed_into->selectAll();
+  visit_another_window();
+  ASSERT_EQ(QApplication::focusWidget(), typed_into);
+  EXPECT_EQ(typed_into->selectedText(), "15");
+  QTest::keyClicks(typed_into, "7");
+  EXPECT_EQ(typed_into->text(), "7");
+}
+
 INSTANTIATE_TEST_SUITE_P(money_and_name_edits, borrowed_focus, testing::ValuesIn(edits),
                          [](const testing::TestParamInfo<typed_edit>& info) {
                            return std::string(info.param.name);

@@ -4,12 +4,32 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 #include "platform/owner_draw.h"
 #include "platform/run_guarded.h"
 
 namespace {
+
+// A key with which the user moves or picks the row: an arrow, Home, End, Page Up or Down, or
+// Space, with any modifiers.
+bool picks_a_row(const QKeyEvent& key) {
+  switch (key.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Space:
+      return true;
+    default:
+      return false;
+  }
+}
 
 class cell_draw_delegate : public QStyledItemDelegate {
  public:
@@ -104,6 +124,33 @@ void string_grid::style_header_row() {
   }
 }
 
+// What the user could click, the cells and the scroll bars, is disabled; the grid itself stays
+// enabled, or it could not hold the focus.
+void string_grid::show_as_empty(bool empty) {
+  if (empty == empty_)
+    return;
+  empty_ = empty;
+  if (empty) {
+    taking_focus_ = focusPolicy();
+    setFocusPolicy(Qt::NoFocus);
+    setCurrentIndex(QModelIndex());
+  } else {
+    setFocusPolicy(taking_focus_);
+  }
+  for (QWidget* part : {viewport(), static_cast<QWidget*>(horizontalScrollBar()),
+                        static_cast<QWidget*>(verticalScrollBar())})
+    part->setEnabled(!empty);
+}
+
+// The header row's text greyed as in a disabled grid.
+void string_grid::initViewItemOption(QStyleOptionViewItem* option) const {
+  QTableWidget::initViewItemOption(option);
+  if (empty_) {
+    option->state &= ~QStyle::State_Enabled;
+    option->palette.setCurrentColorGroup(QPalette::Disabled);
+  }
+}
+
 bool string_grid::event(QEvent* event) {
   // The key-down handler's Delete and Insert come before the window's menu shortcuts.
   return take_key_override(event) || QTableWidget::event(event);
@@ -111,6 +158,10 @@ bool string_grid::event(QEvent* event) {
 
 void string_grid::keyPressEvent(QKeyEvent* event) {
   run_key_down(event->key());
+  if (empty_) {
+    event->setAccepted(picks_a_row(*event));
+    return;
+  }
   const int before_row = currentRow();
   const int before_col = currentColumn();
   QTableWidget::keyPressEvent(event);

@@ -35,6 +35,13 @@ class string_grid : public QTableWidget, public choice_handlers {
   int col() const { return currentColumn(); }
   void set_col(int col);
 
+  // A grid whose items are gone, its header over one blank row: it is drawn as a disabled grid,
+  // the mouse picks nothing in it and Tab passes it by, as when it was disabled; but it can hold
+  // the focus the program gives it (the last item deleted), and there a key that would pick a
+  // row picks none and goes no further.
+  void show_as_empty(bool empty);
+  bool shows_as_empty() const { return empty_; }
+
   // Data rows are drawn by the handler when there is one; the header row keeps its own look.
   void set_draw_cell_handler(draw_cell_handler handler) { draw_cell_ = std::move(handler); }
   // Runs as the pointer moves over the grid, with the cell under it (-1 where there is none).
@@ -48,6 +55,7 @@ class string_grid : public QTableWidget, public choice_handlers {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  void initViewItemOption(QStyleOptionViewItem* option) const override;
 
  private:
   void style_header_row();
@@ -55,4 +63,6 @@ class string_grid : public QTableWidget, public choice_handlers {
 
   draw_cell_handler draw_cell_;
   std::function<void(int, int)> mouse_move_;
+  bool empty_ = false;
+  Qt::FocusPolicy taking_focus_ = Qt::StrongFocus;  // while rows are shown
 };

@@ -51,7 +51,7 @@ void show_history(const qor_staff& staff, form_controls& form) {
   grid->set_row(1);
   select_item<kind>(entry_object<qor_staff_history>(list, 0), list->item_index(), form);
   offer_delete<kind>(form);
-  grid->setEnabled(true);
+  grid->show_as_empty(false);
   set_count_caption(form, place.count_label, grid->row(), list->count());
 }
 
@@ -66,7 +66,7 @@ void show_grid_kind(const qor_staff& staff, form_controls& form) {
   grid->set_row(1);
   select_item<Kind>(row_object<item_record<Kind>>(grid, grid->row()), grid->row(), form);
   offer_delete<Kind>(form);
-  grid->setEnabled(true);
+  grid->show_as_empty(false);
   set_count_caption(form, place.count_label, grid->row(), grid->row_count() - 1);
 }
 

@@ -104,16 +104,14 @@ void set_entry_count(form_controls& form, const item_list_place& place, int coun
 }
 
 // A delete leaves the focus on the kind's list, at the item that takes the deleted one's place,
-// or on its Add button when the list empties; never on a detail control, where the next arrow
-// key would rewrite the remaining item. The Del button that had the focus may hide, and a grid's
-// question took it from the window, which would pass it on to the next control when it is
-// active again. Moved before anything hides or disables, it takes no detour through another
-// control; while the window is inactive, this is where it comes back to.
-void focus_list_for_delete(form_controls& form, const item_list_place& place, QWidget* list,
-                           bool emptying) {
-  QWidget* target = emptying ? form.find(place.add_button) : list;
-  if (target != nullptr)
-    target->setFocus(Qt::OtherFocusReason);
+// or on the empty list, where arrows and Space change nothing and Add is a Tab away; never on a
+// detail control or a button, where the next arrow key would rewrite the remaining item or go to
+// another kind's controls. The Del button that had the focus may hide, and a grid's question
+// took it from the window, which would pass it on to the next control when it is active again.
+// Moved before anything hides, it takes no detour through another control; while the window is
+// inactive, this is where it comes back to.
+void focus_list_for_delete(QWidget* list) {
+  list->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- list box kinds ----
@@ -150,7 +148,7 @@ void delete_list_box_item(form_controls& form) {
   auto* item = entry_object<item_record<Kind>>(list, index);
   if (item == nullptr || is_stored<Kind>(item))
     return;
-  focus_list_for_delete(form, place, list, list->count() == 1);
+  focus_list_for_delete(list);
   // The entry goes first, then the selection moves to the entry in its place (or the one
   // before, after the last) or is forgotten; only then is the item freed.
   delete list->takeItem(index);
@@ -206,7 +204,7 @@ void select_row(form_controls& form, string_grid* grid, int row) {
   }
   select_item<Kind>(item_in_row<Kind>(form, grid, row), index, form);
   offer_delete<Kind>(form);
-  grid->setEnabled(true);
+  grid->show_as_empty(false);
   set_count_caption(form, place_of(Kind).count_label, row, item_rows<Kind>(form, grid));
 }
 
@@ -250,7 +248,7 @@ void delete_grid_item(form_controls& form) {
   // The answer may have come after the store changed under the question.
   if (item_in_row<Kind>(form, grid, row) != item || is_stored<Kind>(item))
     return;
-  focus_list_for_delete(form, place, grid, item_rows<Kind>(form, grid) <= 1);
+  focus_list_for_delete(grid);
   // The row (and the history's line) goes first, then the selection moves to the item that
   // moved into the row, or the one before when the last row went, or is forgotten; only then
   // is the item freed.

@@ -21,7 +21,7 @@ class form_controls;
 // entry " and the row's first cell, "Delete season " for the history), list boxes do not. The
 // entry or row leaves its list and the selection before the item is freed; then the item in its
 // place (or the one before, after the last) is selected, or the kind's selection is forgotten.
-// The focus goes to the list, or to the kind's Add button once the list is empty.
+// The focus goes to the list, also once it is empty.
 //
 // Marking asks "Are you sure you want this item marked for deletion?" when its box is ticked
 // (any answer but Yes unticks it again) and stores the box's state through the kind's edit step.

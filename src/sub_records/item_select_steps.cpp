@@ -39,7 +39,7 @@ void forget_item_selection(item_kind kind, form_controls& form) {
   set_control_visible(form.find(item_panel_name(kind)), false);
   set_control_visible(form.find(place.delete_button), false);
   if (auto* grid = form.get<string_grid>(place.list)) {
-    grid->setEnabled(false);
+    grid->show_as_empty(true);
     set_count_caption(form, place.count_label, 0, 0);
   } else if (auto* list = form.get<owner_drawn_list_box>(place.list)) {
     if (auto* label = form.get<QLabel>(place.count_label))

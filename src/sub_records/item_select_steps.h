@@ -44,6 +44,6 @@ void offer_delete(form_controls& form) {
 }
 
 // The one way a kind's selection is dropped, whenever the items it may point to go or the staff
-// member has none left: nothing selected, the panel and the Del button hidden, a grid disabled
-// and counting "0 of 0 items"; a list box's label counts its entries.
+// member has none left: nothing selected, the panel and the Del button hidden, a grid shown as
+// empty and counting "0 of 0 items"; a list box's label counts its entries.
 void forget_item_selection(item_kind kind, form_controls& form);

@@ -97,12 +97,14 @@ void every_page_walk::click_tab(int index) {
 void every_page_walk::click_every_item(QWidget* page, const page_visit& on_page) {
   for (const item_list_place& place : item_list_places()) {
     QWidget* list = window.controls().find(place.list);
-    // A list the user cannot click (the clauses of a staff member without a club contract) is
-    // seen through the first item its staff member shows.
+    // A list the user cannot click (the clauses of a staff member without a club contract, a
+    // grid without items) is seen through the first item its staff member shows.
     if (list == nullptr || !page->isAncestorOf(list) || !list->isVisible() || !list->isEnabled())
       continue;
     const char* panel = item_panel_name(place.kind);
     if (auto* grid = qobject_cast<string_grid*>(list)) {
+      if (grid->shows_as_empty())
+        continue;
       for (int row = 1; row < grid->row_count(); ++row) {
         const QModelIndex cell = grid->model()->index(row, 0);
         grid->scrollTo(cell);

@@ -1,9 +1,11 @@
 // Where the focus goes when an item made in the editor is deleted, by its Del button or by the
 // Del key, in every list and grid: to the kind's list, on the item that took the deleted one's
-// place, or to its Add button once the list is empty; never to a detail control, where the next
-// arrow key would rewrite the item left. A grid asks before a delete, and its box leaves the
-// window inactive while it is up, as a real one does.
+// place, or to the empty list; never to a detail control, where the next arrow key would rewrite
+// the item left, nor to a button, from where it would go on to another kind's controls. A grid
+// asks before a delete, and its box leaves the window inactive while it is up, as a real one
+// does.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QTest>
 #include <filesystem>
@@ -26,6 +28,23 @@ struct delete_case {
   bool among_others;  // the staff member has exported items of the kind; else none
   deleted_by by;
   const char* name;
+};
+
+// The keys pressed on the list after the delete: the arrows alone and with each modifier, Space.
+struct key_press {
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+};
+
+constexpr key_press key_presses[] = {
+    {Qt::Key_Down, Qt::NoModifier},       {Qt::Key_Up, Qt::NoModifier},
+    {Qt::Key_Space, Qt::NoModifier},      {Qt::Key_Down, Qt::ShiftModifier},
+    {Qt::Key_Up, Qt::ShiftModifier},      {Qt::Key_Left, Qt::ShiftModifier},
+    {Qt::Key_Right, Qt::ShiftModifier},   {Qt::Key_Down, Qt::ControlModifier},
+    {Qt::Key_Up, Qt::ControlModifier},    {Qt::Key_Left, Qt::ControlModifier},
+    {Qt::Key_Right, Qt::ControlModifier}, {Qt::Key_Down, Qt::AltModifier},
+    {Qt::Key_Up, Qt::AltModifier},        {Qt::Key_Left, Qt::AltModifier},
+    {Qt::Key_Right, Qt::AltModifier},
 };
 
 constexpr delete_case delete_cases[] = {
@@ -84,10 +103,10 @@ class item_delete_focus : public file_menu_test, public ::testing::WithParamInte
     return read_file_bytes(path);
   }
 
-  static void press(Qt::Key key) {
+  static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* focused = QApplication::focusWidget();
     ASSERT_NE(focused, nullptr);
-    QTest::keyClick(focused, key);
+    QTest::keyClick(focused, key, modifiers);
     QApplication::processEvents();
   }
 
@@ -99,10 +118,9 @@ std::string focus_name() {
   return focused != nullptr ? focused->objectName().toStdString() : "no focus";
 }
 
-// Add, Del, then Down, Up and Space: the focus is on the list or the Add button, and the file
-// saved afterwards is the one saved before the Add. Space on the Add button of an emptied list
-// adds an item of the kind, which is deleted again before the save.
-TEST_P(item_delete_focus, lands_on_the_list_or_its_add_button_and_the_keys_change_nothing) {
+// Add, Del, then the arrows and Space: the focus stays on the list, and the file saved afterwards
+// is the one saved before the Add. From a list left empty, Tab goes on to its Add button.
+TEST_P(item_delete_focus, lands_on_the_list_and_the_keys_change_nothing) {
   const item_list_place& place = place_of(GetParam());
   item_panel_views::visit_kind(place.kind, [&](auto shown_kind) {
     constexpr item_kind Kind = decltype(shown_kind)::value;
@@ -121,12 +139,21 @@ TEST_P(item_delete_focus, lands_on_the_list_or_its_add_button_and_the_keys_chang
 
       delete_new_item(place, c.by, grid);
       ASSERT_EQ(items_of<Kind>().size(), count - 1);
-      EXPECT_EQ(QApplication::focusWidget(), c.among_others ? list : add) << focus_name();
-      for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Space})
-        press(key);
-      if (items_of<Kind>().size() == count) {
-        EXPECT_FALSE(c.among_others) << "Space added an item";
-        delete_new_item(place, deleted_by::del_button, grid);
+      EXPECT_EQ(QApplication::focusWidget(), list) << focus_name();
+      for (const key_press& key : key_presses) {
+        press(key.key, key.modifiers);
+        EXPECT_EQ(QApplication::focusWidget(), list) << focus_name() << " after key " << key.key
+                                                     << " with " << static_cast<int>(key.modifiers);
+      }
+      if (!c.among_others) {
+        EXPECT_FALSE(qobject_cast<QAbstractItemView*>(list)->currentIndex().isValid())
+            << "a blank row was picked";
+        // Its Copy button, where it stands between them, is passed on the way.
+        press(Qt::Key_Tab);
+        if (place.copy_button != nullptr &&
+            QApplication::focusWidget() == window.controls().find(place.copy_button))
+          press(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), add) << focus_name();
       }
       EXPECT_EQ(items_of<Kind>().size(), count - 1);
       EXPECT_TRUE(environment.dialogs.all_as_scripted());

@@ -106,7 +106,7 @@ class display_item_lists : public display_staff_form {
       auto* grid = control<string_grid>(names.list);
       EXPECT_EQ(selection.index, 1) << kind;
       EXPECT_EQ(row_object<Item>(grid, 1), selection.current) << kind;
-      EXPECT_TRUE(grid->isEnabled()) << kind;
+      EXPECT_FALSE(grid->shows_as_empty()) << kind;
     } else {
       auto* list = control<owner_drawn_list_box>(names.list);
       EXPECT_EQ(selection.index, 0) << kind;
@@ -153,7 +153,7 @@ class display_item_lists : public display_staff_form {
     const bool framed = names.grid || Kind == item_kind::history;
     EXPECT_EQ(caption_of(names.count_label), framed ? "0 of 0 items" : "0 items") << kind;
     if (names.grid) {
-      EXPECT_FALSE(control<QWidget>(names.list)->isEnabled()) << kind;
+      EXPECT_TRUE(control<string_grid>(names.list)->shows_as_empty()) << kind;
     }
     if (names.delete_button != nullptr) {
       EXPECT_TRUE(control<QWidget>(names.delete_button)->isHidden()) << kind;

@@ -336,7 +336,7 @@ TEST_F(contract_clause_rules, del_all_of_new_clauses_empties_the_grid) {
   EXPECT_TRUE(items_of<contract_clauses>().empty());
   EXPECT_EQ(selected_item<contract_clauses>().current, nullptr);
   EXPECT_FALSE(visible("edit_staff_contract_clauses_panel"));
-  EXPECT_FALSE(control("staff_contract_clauses_string_grid")->isEnabled());
+  EXPECT_TRUE(named<string_grid>("staff_contract_clauses_string_grid")->shows_as_empty());
   EXPECT_EQ(caption("staff_contract_clauses_count"), "0 of 0 items");
   use_what_is_left();
 

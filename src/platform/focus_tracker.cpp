@@ -45,12 +45,27 @@ void focus_tracker::on_focus_changed(QWidget*, QWidget* now) {
   // Focus moves made by the handlers themselves (a dialog, a refusal) are not the user's.
   if (in_handler_ || !is_control_of(now, window_))
     return;
+  // Read before the exit handler runs: its dialog moves the focus too.
+  move_to(now, last_focus_reason_ == Qt::MouseFocusReason);
+}
+
+// A press in the window while it is inactive (a message box just closed, or the user comes back
+// from another window) gives the focus to the control pressed before the window is active again,
+// and no focus change is told: the move is checked here, before the press reaches the control,
+// as a click's in the active window is.
+void focus_tracker::check_press_in_inactive_window(const QWidget* pressed) {
+  if (in_handler_ || window_ == nullptr || window_->isActiveWindow() ||
+      pressed->window() != window_)
+    return;
+  if (QWidget* focused = window_->focusWidget(); is_control_of(focused, window_))
+    move_to(focused, true);
+}
+
+void focus_tracker::move_to(QWidget* now, bool by_click) {
   QWidget* target = control_of(now);
   if (target == active_)
     return;
 
-  // Read before the handler runs: its dialog moves the focus too.
-  const bool by_click = last_focus_reason_ == Qt::MouseFocusReason;
   QWidget* left = active_;
   if (left && !run_exit(left)) {
     in_handler_ = true;
@@ -115,6 +130,8 @@ void focus_tracker::stop_the_click() {
 bool focus_tracker::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn)
     last_focus_reason_ = static_cast<const QFocusEvent*>(event)->reason();
+  if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType())
+    check_press_in_inactive_window(static_cast<const QWidget*>(watched));
   // Widgets only: the window hands the mouse events on to them and keeps its own bookkeeping.
   return stopped_ != stopped_click::none && watched->isWidgetType() && swallows(event);
 }

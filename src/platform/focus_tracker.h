@@ -43,6 +43,9 @@ class focus_tracker : public QObject {
   };
 
   void on_focus_changed(QWidget* old_widget, QWidget* now);
+  void check_press_in_inactive_window(const QWidget* pressed);
+  // The user's move of the focus to `now`: the control left is checked, then the new one entered.
+  void move_to(QWidget* now, bool by_click);
   QWidget* control_of(QWidget* widget) const;
   handlers& handlers_of(QWidget* control);
   bool run_exit(QWidget* control);

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
@@ -168,6 +169,26 @@ TEST_F(focus_fixture, another_window_and_back_is_not_a_move_but_a_new_control_is
   QApplication::setActiveWindow(&window);
   focus(second);
   EXPECT_EQ(log, "exit first;enter second;");
+}
+
+// A click into the window before it is active again (a box just closed) moves the focus without
+// telling: the control left is checked at the press, which a refusal stops.
+TEST_F(focus_fixture, a_click_into_the_inactive_window_checks_the_control_left_first) {
+  focus(first);
+  log.clear();
+  allow_exit = false;
+  QApplication::setActiveWindow(nullptr);
+  QTest::mouseClick(second, Qt::LeftButton);
+  EXPECT_EQ(log, "exit first;");
+  EXPECT_EQ(window.focusWidget(), first);
+
+  allow_exit = true;
+  QTest::mouseClick(second, Qt::LeftButton);
+  EXPECT_EQ(log, "exit first;exit first;enter second;");
+  QApplication::setActiveWindow(&window);
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), second);
+  EXPECT_EQ(log, "exit first;exit first;enter second;");
 }
 
 TEST_F(focus_fixture, the_inner_edit_of_a_spin_box_counts_as_the_spin_box) {

@@ -8,10 +8,11 @@
 class QWidget;
 
 // Enter and exit handlers of the controls of one window. They run when the focus moves from one
-// control of the window to another, not when it goes to a menu, a dialog or another window and
-// comes back (focus_leaving.h). An exit handler that returns false keeps the focus where it was,
-// and the control the user was going to is not entered; when a click was taking the focus there,
-// the click is stopped too (its press, moves and release never reach the control clicked).
+// control of the window to another (a click into the window before it is active again included),
+// not when it goes to a menu, a dialog or another window and comes back (focus_leaving.h). An exit
+// handler that returns false keeps the focus where it was, and the control the user was going to
+// is not entered; when a click was taking the focus there, the click is stopped too (its press,
+// moves and release never reach the control clicked).
 class focus_tracker : public QObject {
   Q_OBJECT
  public:

@@ -14,7 +14,7 @@
 #include "platform/owner_drawn_list_box.h"
 #include "platform/string_grid.h"
 #include "record_form/item_selection.h"
-#include "records/item_vectors.h"
+#include "sub_records/item_list_kinds.h"
 #include "sub_records/item_list_places.h"
 
 namespace {

@@ -11,8 +11,10 @@
 
 #include "change_tracking/item_matching.h"
 #include "file_menu_test_support.h"
+#include "platform/owner_drawn_list_view.h"
 #include "record_form/editor_state.h"
 #include "records/item_vectors.h"
+#include "sub_records/item_list_kinds.h"
 
 namespace fs = std::filesystem;
 

@@ -113,8 +113,9 @@ TEST_P(every_kind, adding_to_and_emptying_a_kind_shows_and_hides_its_panel) {
     press(place.add_button);
     EXPECT_TRUE(visible(item_panel_name(Kind)));
     EXPECT_EQ(caption(place.count_label), count_text<Kind>(1, 1));
-    if (grid)
+    if (grid) {
       EXPECT_FALSE(static_cast<string_grid*>(control(place.list))->shows_as_empty());
+    }
 
     if (grid) {
       dialogs.queue_answer(dialog_answer::cancel);

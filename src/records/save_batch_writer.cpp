@@ -4,15 +4,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <condition_variable>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <system_error>
-#include <thread>
 
 #include "last_error.h"
+#include "ordered_batch_pool.h"
 #include "usable_processors.h"
 
 namespace {
@@ -26,19 +23,23 @@ int default_save_workers() {
   return std::clamp(usable_processors() - 1, 0, most_workers);
 }
 
+// A batch's lines as formatted, in a buffer that serves batch after batch.
 struct formatted_batch {
+  const save_batch* source = nullptr;
   std::unique_ptr<char[]> bytes;
   std::size_t size = 0;
   const field_descriptor* refused = nullptr;  // the column of the record that stopped it
   std::int32_t refused_id = 0;
-  bool done = false;  // formatted and not yet written; guarded by the mutex once threads run
 };
 
-void format(const save_batch& batch, formatted_batch& into) {
-  char* out = std::copy(batch.lines.begin(), batch.lines.end(), into.bytes.get());
-  into.refused = batch.run.format ? batch.run.format(batch.run, out, into.refused_id) : nullptr;
-  into.size = static_cast<std::size_t>(out - into.bytes.get());
-}
+struct batch_formatting {
+  void operator()(formatted_batch& into) const noexcept {
+    const save_batch& batch = *into.source;
+    char* out = std::copy(batch.lines.begin(), batch.lines.end(), into.bytes.get());
+    into.refused = batch.run.format ? batch.run.format(batch.run, out, into.refused_id) : nullptr;
+    into.size = static_cast<std::size_t>(out - into.bytes.get());
+  }
+};
 
 std::string refusal_message(const save_batch& batch, const formatted_batch& formatted) {
   return "save_data - record " + std::to_string(formatted.refused_id) + " of " +
@@ -104,144 +105,38 @@ class part_writes {
   int failure_reason_ = 0;  // errno of the failed write, 0 when it gave none
 };
 
-// Formats the batches into a ring of buffers, on workers when there are any. Batch i goes to
-// buffer i modulo the ring's size, which is free once batch i minus that size is written.
-class batch_formatting {
- public:
-  batch_formatting(const std::vector<save_batch>& batches, const save_threads& threads)
-      : batches_(batches) {
-    const int wanted = threads.workers ? std::max(*threads.workers, 0) : default_save_workers();
-    std::size_t total_room = 0;
-    std::size_t most_room = 0;
-    for (const save_batch& batch : batches) {
-      total_room += batch.room();
-      most_room = std::max(most_room, batch.room());
-    }
-    const bool threaded = wanted > 0 && total_room > threads.batch_bytes;
-    // Each thread, the caller's included, can be formatting a batch while the caller writes.
-    ring_.resize(std::min(threaded ? 2 * static_cast<std::size_t>(wanted) + 2 : 1,
-                          std::max<std::size_t>(batches.size(), 1)));
-    for (formatted_batch& buffer : ring_) {
-      buffer.bytes = std::make_unique_for_overwrite<char[]>(most_room);
-    }
-    if (threaded) {
-      start_workers(wanted);
-    }
-  }
-
-  ~batch_formatting() {
-    {
-      const std::lock_guard lock(mutex_);
-      stopping_ = true;
-    }
-    work_waiting_.notify_all();
-    workers_.clear();  // joins them
-  }
-
-  batch_formatting(const batch_formatting&) = delete;
-  batch_formatting& operator=(const batch_formatting&) = delete;
-
-  // Batch `index`, the one after the last released: formatted by a worker or, rather than
-  // wait, by the caller, which meanwhile formats batches no worker has taken yet.
-  const formatted_batch& formatted(std::size_t index) {
-    formatted_batch& wanted = buffer_of(index);
-    if (workers_.empty()) {
-      format(batches_[index], wanted);
-      return wanted;
-    }
-    std::unique_lock lock(mutex_);
-    while (!wanted.done) {
-      if (!untaken_batch_fits()) {
-        batch_done_.wait(lock);
-        continue;
-      }
-      const std::size_t taken = next_++;
-      lock.unlock();
-      format(batches_[taken], buffer_of(taken));
-      lock.lock();
-      buffer_of(taken).done = true;
-    }
-    return wanted;
-  }
-
-  // Batch `index` is written: its buffer takes the batch a ring's length later.
-  void release(std::size_t index) {
-    if (workers_.empty()) {
-      return;
-    }
-    {
-      const std::lock_guard lock(mutex_);
-      buffer_of(index).done = false;
-      written_ = index + 1;
-    }
-    work_waiting_.notify_one();
-  }
-
- private:
-  formatted_batch& buffer_of(std::size_t index) { return ring_[index % ring_.size()]; }
-
-  // Whether a batch no thread has taken yet has its buffer free.
-  bool untaken_batch_fits() const {
-    return next_ < batches_.size() && next_ < written_ + ring_.size();
-  }
-
-  void start_workers(int count) {
-    try {
-      for (int i = 0; i < count; ++i) {
-        workers_.emplace_back([this] { work(); });
-      }
-    } catch (const std::system_error&) {
-      // The threads that did start share the work; with none the caller formats every batch.
-    }
-  }
-
-  void work() {
-    for (;;) {
-      std::size_t taken = 0;
-      {
-        std::unique_lock lock(mutex_);
-        work_waiting_.wait(lock, [&] { return stopping_ || untaken_batch_fits(); });
-        if (stopping_) {
-          return;
-        }
-        taken = next_++;
-      }
-      format(batches_[taken], buffer_of(taken));
-      {
-        const std::lock_guard lock(mutex_);
-        buffer_of(taken).done = true;
-      }
-      batch_done_.notify_one();
-    }
-  }
-
-  const std::vector<save_batch>& batches_;
-  std::vector<formatted_batch> ring_;
-
-  std::mutex mutex_;
-  std::condition_variable work_waiting_;
-  std::condition_variable batch_done_;
-  std::size_t next_ = 0;     // the first batch no thread has taken
-  std::size_t written_ = 0;  // batches written and released
-  bool stopping_ = false;
-  // Last, so that the threads are stopped before anything they use goes.
-  std::vector<std::jthread> workers_;
-};
-
 }  // namespace
 
 bool write_save_batches(std::FILE* out, const std::vector<save_batch>& batches,
                         const save_threads& threads) {
-  batch_formatting formatting(batches, threads);
+  std::size_t total_room = 0;
+  std::size_t most_room = 0;
+  for (const save_batch& batch : batches) {
+    total_room += batch.room();
+    most_room = std::max(most_room, batch.room());
+  }
+  const int wanted = threads.workers ? *threads.workers : default_save_workers();
+  ordered_batch_pool<formatted_batch, batch_formatting> formatting(
+      total_room > threads.batch_bytes ? wanted : 0, {});
   part_writes writes(out);
+  std::size_t submitted = 0;
   for (std::size_t i = 0; i < batches.size(); ++i) {
-    const formatted_batch& formatted = formatting.formatted(i);
+    // Every batch of the ring is kept formatting while the caller writes.
+    while (submitted < batches.size() && !formatting.full()) {
+      formatted_batch& next = formatting.filling();
+      if (!next.bytes) {
+        next.bytes = std::make_unique_for_overwrite<char[]>(most_room);
+      }
+      next.source = &batches[submitted++];
+      formatting.submit(submitted == batches.size());
+    }
+    const formatted_batch& formatted = formatting.oldest();
     if (formatted.refused) {
       set_last_error(refusal_message(batches[i], formatted));
       return false;
     }
     writes.write(formatted.bytes.get(), formatted.size);
-    formatting.release(i);
+    formatting.release_oldest();
     if (!batches[i].ends_part.empty() && !writes.end_part(batches[i].ends_part)) {
       return false;
     }

@@ -101,17 +101,21 @@ queued_reading read_queued(const std::vector<data_line>& lines, const date_order
     reading.taken.push_back(std::move(result));
     return line.replaced >= 0;
   };
-  record_line_queue queue(&dates, threads);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    queued_line line;
-    line.record = blocks.allocate(layout_record_bytes(*lines[i].layout), 8);
-    line.layout = lines[i].layout;
-    line.line_number = static_cast<std::int64_t>(i) + 1;
-    if (!queue.push(lines[i].text, line, take)) {
-      return reading;
+  const std::string name =
+      "a reading on " + std::to_string(threads.workers.value_or(-1)) + " workers";
+  finish_within(hang_limit, name, [&] {
+    record_line_queue queue(&dates, threads);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      queued_line line;
+      line.record = blocks.allocate(layout_record_bytes(*lines[i].layout), 8);
+      line.layout = lines[i].layout;
+      line.line_number = static_cast<std::int64_t>(i) + 1;
+      if (!queue.push(lines[i].text, line, take)) {
+        return;
+      }
     }
-  }
-  reading.all_taken = queue.finish(take);
+    reading.all_taken = queue.finish(take);
+  });
   return reading;
 }
 

@@ -1,12 +1,18 @@
 #include "records_test_support.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <exception>
 #include <fstream>
+#include <future>
+#include <memory>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "records/item_vectors.h"
 #include "records/record_layout.h"
@@ -143,4 +149,25 @@ bool passes_without_privileges(const std::function<bool()>& check) {
   int status = 0;
   return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
          WEXITSTATUS(status) == 0;
+}
+
+void finish_within(std::chrono::seconds limit, const std::string& what,
+                   const std::function<void()>& work) {
+  auto finished = std::make_shared<std::promise<void>>();
+  std::future<void> outcome = finished->get_future();
+  std::thread runner([&work, finished] {
+    try {
+      work();
+      finished->set_value();
+    } catch (...) {
+      finished->set_exception(std::current_exception());
+    }
+  });
+  if (outcome.wait_for(limit) == std::future_status::timeout) {
+    ADD_FAILURE() << what << " did not finish within " << limit.count()
+                  << " s: a thread waits for a batch that never comes";
+    std::_Exit(EXIT_FAILURE);
+  }
+  runner.join();
+  outcome.get();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -83,3 +84,14 @@ void insert_carriage_return_in_first_text(std::string& line, const record_layout
 // Loads with a silent observer; the locale defaults to day-first with '/'.
 bool load_file(const std::filesystem::path& path, data_set& data,
                const system_locale& locale = fake_locale());
+
+// Runs `work` on a thread of its own and waits for it at most `limit`. A fault in the hand-over
+// of batches between threads shows as a wait that never ends: this way a test reports it within
+// seconds, naming `what`, instead of hanging until the suite's time-out. A hung thread cannot be
+// stopped, so the failure ends the test program.
+void finish_within(std::chrono::seconds limit, const std::string& what,
+                   const std::function<void()>& work);
+
+// Long enough for any of the threaded loads and saves of these tests on a busy machine under the
+// sanitizers, short beside the suite's time-out.
+inline constexpr std::chrono::seconds hang_limit{30};

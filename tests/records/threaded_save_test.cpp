@@ -104,8 +104,14 @@ class ThreadedSave : public testing::TestWithParam<int> {
   }
 
   bool save(const std::filesystem::path& path, data_set& saved, const save_threads& threads) {
-    std::string backup_warning;
-    return save_data(path.string(), saved, {locale, clock, threads}, backup_warning);
+    bool written = false;
+    const std::string name =
+        "a save on " + std::to_string(threads.workers.value_or(-1)) + " workers";
+    finish_within(hang_limit, name, [&] {
+      std::string backup_warning;
+      written = save_data(path.string(), saved, {locale, clock, threads}, backup_warning);
+    });
+    return written;
   }
 
   save_threads small_batches(std::size_t batch_bytes = 16 * 1024) const {

@@ -87,11 +87,7 @@ class ordered_batch_pool {
         batch_done_.wait(lock);
         continue;
       }
-      slot& untaken = slot_of(taken_++);
-      lock.unlock();
-      process_(untaken.batch);
-      lock.lock();
-      untaken.done = true;
+      process_next(lock, process_);
     }
     return wanted.batch;
   }
@@ -107,6 +103,16 @@ class ordered_batch_pool {
 
   // Batch `sequence`, counting every batch submitted, lies in the ring at this place.
   slot& slot_of(std::size_t sequence) { return ring_[sequence % ring_.size()]; }
+
+  // Takes the batch submitted first of those no thread has taken and processes it with the
+  // mutex, which `lock` holds, let go meanwhile.
+  void process_next(std::unique_lock<std::mutex>& lock, Process& process) {
+    slot& taken = slot_of(taken_++);
+    lock.unlock();
+    process(taken.batch);
+    lock.lock();
+    taken.done = true;
+  }
 
   void start_workers() {
     try {
@@ -126,11 +132,7 @@ class ordered_batch_pool {
       if (stopping_) {
         return;
       }
-      slot& taken = slot_of(taken_++);
-      lock.unlock();
-      process(taken.batch);
-      lock.lock();
-      taken.done = true;
+      process_next(lock, process);
       batch_done_.notify_one();  // only the caller waits for a batch
     }
   }

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -50,23 +49,6 @@ void refill(test_batch& batch, std::size_t input) {
 }
 
 using squaring_pool = ordered_batch_pool<test_batch, slow_squaring>;
-
-// Threads of this process, the caller's included.
-std::size_t thread_count() {
-  std::size_t count = 0;
-  for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-    ++count;
-  }
-  return count;
-}
-
-// A joined thread may stay listed for a moment after its join returned.
-bool threads_back_to(std::size_t count) {
-  for (int wait = 0; wait < 1000 && thread_count() != count; ++wait) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return thread_count() == count;
-}
 
 // Submits batches 0 to count - 1 as the load and the save do, keeping the ring full, and checks
 // each batch as it comes back.

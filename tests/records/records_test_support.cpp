@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <future>
 #include <memory>
@@ -170,4 +171,19 @@ void finish_within(std::chrono::seconds limit, const std::string& what,
   }
   runner.join();
   outcome.get();
+}
+
+std::size_t thread_count() {
+  std::size_t count = 0;
+  for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    ++count;
+  }
+  return count;
+}
+
+bool threads_back_to(std::size_t count) {
+  for (int wait = 0; wait < 1000 && thread_count() != count; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return thread_count() == count;
 }

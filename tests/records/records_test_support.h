@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -95,3 +96,9 @@ void finish_within(std::chrono::seconds limit, const std::string& what,
 // Long enough for any of the threaded loads and saves of these tests on a busy machine under the
 // sanitizers, short beside the suite's time-out.
 inline constexpr std::chrono::seconds hang_limit{30};
+
+// Threads of this process, the caller's included.
+std::size_t thread_count();
+// Whether the threads are back to `count` within a second: a joined thread may stay listed for a
+// moment after its join returned.
+bool threads_back_to(std::size_t count);

@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
-#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "records/item_kinds.h"
@@ -51,23 +49,6 @@ std::string refusal_message(const broken_record& record) {
   return "save_data - record " + std::to_string(record.id) + " of " + record.section +
          " cannot be written: its column " + record.column +
          " holds a double quote, carriage return or line feed";
-}
-
-// Threads of this process, the caller's included.
-std::size_t thread_count() {
-  std::size_t count = 0;
-  for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-    ++count;
-  }
-  return count;
-}
-
-// A joined thread may stay listed for a moment after its join returned.
-bool threads_back_to(std::size_t count) {
-  for (int wait = 0; wait < 1000 && thread_count() != count; ++wait) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return thread_count() == count;
 }
 
 // Makes every write of this process past `bytes` of a file fail with EFBIG rather than stop

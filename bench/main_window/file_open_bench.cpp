@@ -3,11 +3,16 @@
 // progress bar moved and was drawn while the file was read.
 //
 // File > Open again and again in one window (reopen_in_one_window), each sequence in a child
-// process of its own: the 30,000-staff file (40 items a staff) five times, a copy of it that the
-// reader refuses at its last line, then the 1,000-staff file in its place. Each open is timed
-// from the menu command until the window has settled; its "faults" are the pages the system
-// handed the process afresh, its "cpu_ms" the processor time of all its threads. Run with
-// --benchmark_repetitions for medians.
+// process of its own: the 30,000-staff file (40 items a staff) five times back to back, once
+// more after the window stood idle for 5 s, a copy of it that the reader refuses at its last
+// line, then the 1,000-staff file in its place; and the 100,000-staff file as a process's first
+// open (open_100000). Each open is timed from the menu command until the window has settled;
+// its "faults" are the pages the system handed the process afresh, its "cpu_ms" the processor
+// time of all its threads. Run with --benchmark_repetitions for medians.
+//
+// A child runs on its own as `file_open_bench --opens FILE STAFF PAUSE_MS ...` (STAFF -1 for a
+// file the reader must refuse) and prints "ms,cpu_ms,faults,resident_mib" for each open, so that
+// the same sequence can be timed from outside against another build.
 #include <benchmark/benchmark.h>
 #include <QAction>
 #include <QApplication>
@@ -91,18 +96,9 @@ BENCHMARK(open_generated_file)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
-void reopen_in_one_window(benchmark::State& state) {
-  const std::string large = generated_file(30000).string();
-  const std::string small = generated_file(1000).string();
-  const std::vector<std::pair<std::string, open_step>> sequence = {
-      {"open_1", {large, 30000}},
-      {"open_2", {large, 30000}},
-      {"open_3", {large, 30000}},
-      {"open_4", {large, 30000}},
-      {"open_5", {large, 30000}},
-      {"refused", {refused_copy(30000).string(), refused_open}},
-      {"small_after_large", {small, 1000}},
-  };
+// Runs the sequence in a child process and gives each step's figures as counters named after it.
+void time_open_sequence(benchmark::State& state,
+                        const std::vector<std::pair<std::string, open_step>>& sequence) {
   std::vector<open_step> steps;
   for (const auto& [name, step] : sequence)
     steps.push_back(step);
@@ -122,7 +118,28 @@ void reopen_in_one_window(benchmark::State& state) {
     state.SetIterationTime(total / 1000.0);
   }
 }
+
+void reopen_in_one_window(benchmark::State& state) {
+  const std::string large = generated_file(30000).string();
+  const std::string small = generated_file(1000).string();
+  const std::vector<std::pair<std::string, open_step>> sequence = {
+      {"open_1", {large, 30000}},
+      {"open_2", {large, 30000}},
+      {"open_3", {large, 30000}},
+      {"open_4", {large, 30000}},
+      {"open_5", {large, 30000}},
+      {"after_pause", {large, 30000, 5000}},
+      {"refused", {refused_copy(30000).string(), refused_open}},
+      {"small_after_large", {small, 1000}},
+  };
+  time_open_sequence(state, sequence);
+}
 BENCHMARK(reopen_in_one_window)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void open_100000(benchmark::State& state) {
+  time_open_sequence(state, {{"open_1", {generated_file(100000).string(), 100000}}});
+}
+BENCHMARK(open_100000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,9 +1,9 @@
 // Resident memory after each File > Open of a sequence in one window: the 30,000-staff file five
-// times, a copy of it that the reader refuses at its last line (the file before stays open), the
-// 1,000-staff file, and the refused copy again over it. Beside each step, a fresh process that
-// opened only the file then open. Goal: after every open, resident memory within 15% of the
-// fresh process's. Each sequence runs as a child process of its own, so that no run inherits
-// another's memory.
+// times back to back and once after a 5 s pause, a copy of it that the reader refuses at its last
+// line (the file before stays open), the 1,000-staff file, and the refused copy again over it.
+// Beside each step, a fresh process that opened only the file then open. Goal: after every open,
+// resident memory within 15% of the fresh process's. Each sequence runs as a child process of its
+// own, so that no run inherits another's memory.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -31,6 +31,7 @@ void resident_memory_after_opens(benchmark::State& state) {
       {"open_30000_3", {large, 30000}, large},
       {"open_30000_4", {large, 30000}, large},
       {"open_30000_5", {large, 30000}, large},
+      {"open_30000_after_pause", {large, 30000, 5000}, large},
       {"refused_over_30000", {refused, refused_open}, large},
       {"open_1000", {small, 1000}, small},
       {"refused_over_1000", {refused, refused_open}, small},

@@ -5,9 +5,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -48,10 +50,19 @@ double cpu_ms(const rusage& usage) {
   return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
+// Lets the window run its event loop with nothing to do, as it does while the user looks.
+void wait_idle(int ms) {
+  if (ms <= 0)
+    return;
+  QEventLoop idle;
+  QTimer::singleShot(ms, &idle, &QEventLoop::quit);
+  idle.exec();
+}
+
 }  // namespace
 
 bool is_open_sequence_child(int argc, char** argv) {
-  return argc >= 4 && std::strcmp(argv[1], opens_flag) == 0;
+  return argc >= 5 && std::strcmp(argv[1], opens_flag) == 0;
 }
 
 int run_open_sequence_child(int argc, char** argv) {
@@ -64,8 +75,9 @@ int run_open_sequence_child(int argc, char** argv) {
   window.show();
   let_window_settle();
   int listed = 0;
-  for (int arg = 2; arg + 1 < argc; arg += 2) {
+  for (int arg = 2; arg + 2 < argc; arg += 3) {
     const int staff_count = std::atoi(argv[arg + 1]);
+    wait_idle(std::atoi(argv[arg + 2]));
     // The record on screen is not committed: a generated record need not come back from the
     // pages unchanged, and the question about saving it would stop the open.
     editor().current_staff = nullptr;
@@ -95,7 +107,7 @@ std::vector<step_figures> run_open_sequence(const std::vector<open_step>& steps)
   QStringList arguments{opens_flag};
   for (const open_step& step : steps)
     arguments << QFile::decodeName(QByteArray::fromStdString(step.file))
-              << QString::number(step.staff_count);
+              << QString::number(step.staff_count) << QString::number(step.pause_ms);
   QProcess child;
   child.start(QApplication::applicationFilePath(), arguments);
   std::vector<step_figures> figures;

@@ -12,6 +12,9 @@ constexpr int refused_open = -1;
 struct open_step {
   std::string file;
   int staff_count;  // the staff listed after the open, or refused_open
+  // The window left idle this long before the open: a pause lets the system take back the
+  // memory the previous open freed, which the next open must then be given afresh.
+  int pause_ms = 0;
 };
 
 // What the child measured at one step.

@@ -24,15 +24,16 @@ class system_locale;
 // its original are separate records matched by id; a record made in the editor has none.
 template <class Record>
 using record_vector = std::vector<record_pointer<Record>>;
+static_assert(sizeof(record_pointer<qor_staff>) == sizeof(qor_staff*),
+              "a large file's vectors hold millions of record pointers");
 
 // A zero record in the blocks, as its constructor would make it: records are plain structures
 // that any bytes make.
 template <class Record>
 record_pointer<Record> make_block_record(record_blocks& blocks) {
   static_assert(std::is_trivially_copyable_v<Record> && std::is_trivially_destructible_v<Record>);
-  return record_pointer<Record>(
-      reinterpret_cast<Record*>(blocks.allocate(sizeof(Record), alignof(Record))),
-      record_deleter<Record>::for_block_record());
+  return record_pointer<Record>::in_block(
+      reinterpret_cast<Record*>(blocks.allocate(sizeof(Record), alignof(Record))));
 }
 
 // A copy of the record in the blocks.

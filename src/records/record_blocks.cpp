@@ -9,15 +9,17 @@
 #include <sanitizer/asan_interface.h>
 #endif
 
+#include "large_pages.h"
+
 namespace {
 
 // A national export takes some seventy blocks; the pages a load never reaches are never
 // touched, so a small file costs no more.
 constexpr std::size_t bytes_per_block = std::size_t{8} << 20;
 
-// The size of the system's large pages. Every page of a block is new to the process and costs a
-// fault, in which the system hands it out zeroed; in pages of 4 KiB the faults of a large file's
-// records took several times as long as reading them, in large pages a fiftieth of it.
+// The usual size of the system's large pages. Every page of a block is new to the process and
+// costs a fault, in which the system hands it out zeroed; in pages of 4 KiB the faults of a large
+// file's records can take several times as long as reading them, in large pages a fiftieth of it.
 constexpr std::size_t large_page_bytes = std::size_t{2} << 20;
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -29,7 +31,7 @@ constexpr std::size_t overrun_gap = 0;
 #endif
 
 // A block at a multiple of the large page size, which the system is asked to back with large
-// pages where it can; null when the system gives no more memory.
+// pages while it has them free (large_pages.h); null when the system gives no more memory.
 std::byte* map_block() {
   const std::size_t mapped = bytes_per_block + large_page_bytes;
   void* memory =
@@ -46,8 +48,9 @@ std::byte* map_block() {
   if (const std::uintptr_t tail = start + mapped - (block + bytes_per_block); tail != 0) {
     ::munmap(reinterpret_cast<void*>(block + bytes_per_block), tail);
   }
-  // Without large pages (a system that has them off) the block still serves in small ones.
-  ::madvise(reinterpret_cast<void*>(block), bytes_per_block, MADV_HUGEPAGE);
+  if (system_has_large_pages_for(bytes_per_block)) {
+    ::madvise(reinterpret_cast<void*>(block), bytes_per_block, MADV_HUGEPAGE);
+  }
   return reinterpret_cast<std::byte*>(block);
 }
 

@@ -1,15 +1,23 @@
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "records/record_blocks.h"
 #include "records/record_store.h"
+#include "records_test_support.h"
 
 namespace {
 
@@ -60,9 +68,9 @@ TEST(RecordBlocks, RecordsAreAlignedAndApart) {
   }
 }
 
-// What the system says of the mapping that holds `address` in /proc/self/smaps under `key`
-// ("THPeligible"), or an empty text.
-std::string mapping_field(const void* address, const std::string& key) {
+// The flags the system shows for the mapping that holds `address` in /proc/self/smaps
+// ("VmFlags: rd wr mr mw me ac hg"), or an empty text.
+std::string mapping_flags(const void* address) {
   const auto wanted = reinterpret_cast<std::uintptr_t>(address);
   std::ifstream smaps("/proc/self/smaps");
   bool inside = false;
@@ -72,19 +80,16 @@ std::string mapping_field(const void* address, const std::string& key) {
     std::istringstream range(line);
     if (range >> std::hex >> start >> dash >> end && dash == '-') {
       inside = start <= wanted && wanted < end;
-    } else if (inside && line.rfind(key + ":", 0) == 0) {
-      std::istringstream value(line.substr(key.size() + 1));
-      std::string text;
-      value >> text;
-      return text;
+    } else if (inside && line.rfind("VmFlags:", 0) == 0) {
+      return line.substr(8) + " ";
     }
   }
   return {};
 }
 
-// Each block begins at a large page boundary and is asked for large pages: in small pages every
-// few records of a load would cost the system a fault of its own.
-TEST(RecordBlocks, BlocksLieInLargePages) {
+// The records of each block start on large page boundaries, so that a block that asks for large
+// pages can lie in them whole.
+TEST(RecordBlocks, BlocksBeginAtLargePageBoundaries) {
   constexpr std::uintptr_t large_page = std::uintptr_t{2} << 20;
   record_blocks blocks;
   std::vector<const std::byte*> block_starts = {blocks.allocate(record_size, 4)};
@@ -96,15 +101,61 @@ TEST(RecordBlocks, BlocksLieInLargePages) {
     }
   }
   ASSERT_GT(block_starts.size(), 1u);
-  std::ifstream setting("/sys/kernel/mm/transparent_hugepage/enabled");
-  std::string modes;
-  std::getline(setting, modes);
-  const bool system_has_large_pages = !modes.empty() && modes.find("[never]") == std::string::npos;
   for (const std::byte* start : block_starts) {
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(start) % large_page, 0u);
-    if (system_has_large_pages) {
-      EXPECT_EQ(mapping_field(start, "THPeligible"), "1");
+  }
+}
+
+// Runs `check` in a child process that sees `buddyinfo` as the system's account of its free
+// memory; nothing where the child may not put it in place (mounting takes special rights).
+std::optional<bool> seeing_free_memory_as(const std::string& buddyinfo,
+                                          const std::function<bool()>& check) {
+  const scratch_folder folder;
+  write_text_file(folder / "buddyinfo", buddyinfo);
+  const std::string fake = (folder / "buddyinfo").string();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount(fake.c_str(), "/proc/buddyinfo", nullptr, MS_BIND, nullptr) != 0) {
+      ::_exit(2);
     }
+    ::_exit(check() ? 0 : 1);
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+      WEXITSTATUS(status) == 2) {
+    return std::nullopt;
+  }
+  return WEXITSTATUS(status) == 0;
+}
+
+// A block asks for large pages ("hg" among its mapping's flags) while the system holds many of
+// them free, and not when its free memory lies in smaller pieces: then each fault would wait for
+// memory to be compacted into a large page.
+TEST(RecordBlocks, BlocksAskForLargePagesOnlyWhileTheSystemHasThemFree) {
+  if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage/hpage_pmd_size")) {
+    GTEST_SKIP() << "the system has no large pages";
+  }
+  struct memory_case {
+    const char* name;
+    std::string buddyinfo;
+    bool asked;
+  };
+  const memory_case cases[] = {
+      {"many large pages free", "Node 0, zone   Normal 0 0 0 0 0 0 0 0 0 100 4000\n", true},
+      {"free memory in small pieces",
+       "Node 0, zone   Normal 90210 50222 22250 21365 16158 4852 251 41 15 0 0\n", false},
+  };
+  for (const memory_case& c : cases) {
+    const std::optional<bool> asked = seeing_free_memory_as(c.buddyinfo, [] {
+      record_blocks blocks;
+      return mapping_flags(blocks.allocate(record_size, 4)).find(" hg ") != std::string::npos;
+    });
+    if (!asked) {
+      GTEST_SKIP() << "no right to show the child another account of free memory";
+    }
+    EXPECT_EQ(*asked, c.asked) << c.name;
   }
 }
 

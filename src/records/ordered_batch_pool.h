@@ -6,6 +6,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,8 @@
 // included, calls a copy of its own, which may keep what it learns between batches.
 template <class Batch, class Process>
 class ordered_batch_pool {
+  static_assert(std::is_nothrow_invocable_v<Process&, Batch&>);
+
  public:
   // `workers`: the threads besides the caller's; none does all the work on the caller.
   ordered_batch_pool(int workers, Process process)

@@ -32,8 +32,9 @@ class long_texts : public file_menu_test {
   // shows its start.
   void expect_every_edit_at_its_start() {
     for (const QLineEdit* shown : window.pc_staff->findChildren<QLineEdit*>()) {
-      if (!shown->text().isEmpty() && !shown->hasFocus())
+      if (!shown->text().isEmpty() && !shown->hasFocus()) {
         EXPECT_EQ(shown->cursorPosition(), 0) << shown->objectName().toStdString();
+      }
     }
   }
 };

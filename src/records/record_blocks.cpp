@@ -61,13 +61,13 @@ record_blocks::record_blocks(record_blocks&& other) noexcept
       free_(std::exchange(other.free_, nullptr)),
       end_(std::exchange(other.end_, nullptr)) {}
 
+// The blocks taken over go with `other`, not here: a store assigned over releases its members in
+// order, the blocks first, and the records of its vectors must still lie in mapped memory when
+// they are released after them.
 record_blocks& record_blocks::operator=(record_blocks&& other) noexcept {
-  if (this != &other) {
-    release();
-    blocks_ = std::exchange(other.blocks_, {});
-    free_ = std::exchange(other.free_, nullptr);
-    end_ = std::exchange(other.end_, nullptr);
-  }
+  std::swap(blocks_, other.blocks_);
+  std::swap(free_, other.free_);
+  std::swap(end_, other.end_);
   return *this;
 }
 

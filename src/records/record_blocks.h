@@ -10,6 +10,7 @@ class record_blocks {
  public:
   record_blocks() = default;
   record_blocks(record_blocks&& other) noexcept;
+  // Swaps: `other` then holds the blocks this held, and gives them back when it goes.
   record_blocks& operator=(record_blocks&& other) noexcept;
   ~record_blocks();
 

@@ -13,7 +13,11 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
 
 #include "records/record_blocks.h"
 #include "records/record_store.h"
@@ -190,6 +194,26 @@ TEST(RecordBlocksDeathTest, ReadingARecordDeletedFromItsBlockIsReported) {
   delete_staff(records, 1);
   EXPECT_EQ(*kept_id, 2);
   EXPECT_DEATH((void)*deleted_id, "use-after-poison");
+}
+
+// The memory of a store's blocks goes back to the system unmarked, however the store goes: the
+// system may hand the same addresses to anything else, as it did to a window's drawing buffer,
+// whose reads were then reported as reads of deleted records.
+TEST(RecordBlocks, MemoryOfAStoreThatWentIsNotMarkedDeleted) {
+  using store = std::optional<record_store>;
+  const std::pair<const char*, std::function<void(store&)>> ways_to_go[] = {
+      {"assigned over", [](store& records) { *records = record_store{}; }},
+      {"emptied", [](store& records) { delete_all_records(*records); }},
+      {"destroyed", [](store& records) { records.reset(); }},
+  };
+  for (const auto& [way, go] : ways_to_go) {
+    SCOPED_TRACE(way);
+    store records(std::in_place);
+    add_block_staff(*records, 1);
+    const void* record = records->staff_list[0].get();
+    go(records);
+    EXPECT_FALSE(__asan_address_is_poisoned(record));
+  }
 }
 #endif
 

@@ -11,6 +11,8 @@
 #include "platform/event_bindings.h"
 #include "platform/focus_tracker.h"
 #include "platform/menu_bar_escape.h"
+#include "platform/menu_bar_place.h"
+#include "platform/menu_bar_typing.h"
 #include "platform/owner_drawn_list_view.h"
 #include "platform/win1252.h"
 
@@ -99,6 +101,8 @@ void Tfrm_main::build_main_menu() {
   add_items(*this, menu_help, help_items);
   set_edit_menu_enabled(false);
   give_keys_back_on_menu_escape(bar);
+  show_menu_bar_keyboard_place(bar);
+  give_typing_back_from_menu_bar(bar);
 
   on_menu_click(menu_open, [this] { menu_openClick(); });
   on_menu_click(menu_save, [this] { menu_saveClick(); });

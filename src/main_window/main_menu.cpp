@@ -12,6 +12,7 @@
 #include "platform/focus_tracker.h"
 #include "platform/menu_bar_escape.h"
 #include "platform/menu_bar_place.h"
+#include "platform/menu_bar_selection.h"
 #include "platform/menu_bar_typing.h"
 #include "platform/owner_drawn_list_view.h"
 #include "platform/win1252.h"
@@ -103,6 +104,7 @@ void Tfrm_main::build_main_menu() {
   give_keys_back_on_menu_escape(bar);
   show_menu_bar_keyboard_place(bar);
   give_typing_back_from_menu_bar(bar);
+  keep_selection_when_menu_bar_takes_keys(bar);
 
   on_menu_click(menu_open, [this] { menu_openClick(); });
   on_menu_click(menu_save, [this] { menu_saveClick(); });

@@ -11,6 +11,9 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
+#include "platform/dialog_service.h"
+#include "record_form/file_text_refusal.h"
+
 namespace {
 
 // Ends the edit's current undo step, so that the next change is one of its own, as the edit's
@@ -122,18 +125,25 @@ class trimming_paste : public QObject {
 
   // Text dragged in from elsewhere is pasted where it is dropped. The edit takes the focus
   // first, as a click there would, so that leaving it checks what was dropped; a drop the
-  // control being left keeps the focus from is refused. A drag inside the edit itself moves or
-  // copies its own text, and stays the edit's.
+  // control being left keeps the focus from is refused (in a window not yet active, the focus
+  // tracker checks that move before the drop arrives here). A text the file cannot hold is
+  // refused with its box before the edit takes it: nothing unchecked is ever left in an edit the
+  // user is not in. A drag inside the edit itself moves or copies its own text, and stays the
+  // edit's.
   bool dropped(QDropEvent* drop) {
     if (drop->source() == edit_ || edit_->isReadOnly() || !drop->mimeData()->hasText())
       return false;
+    drop->ignore();
     edit_->setFocus(Qt::MouseFocusReason);
-    if (edit_->window()->focusWidget() != edit_) {
-      drop->ignore();
+    if (edit_->window()->focusWidget() != edit_)
+      return true;
+    const QString text = drop->mimeData()->text();
+    if (const std::optional<QString> refusal = file_text_refusal(text.trimmed())) {
+      dialogs().message(message_type::error, *refusal, message_buttons::ok);
       return true;
     }
     edit_->setCursorPosition(edit_->cursorPositionAt(drop->position().toPoint()));
-    paste_line(edit_, drop->mimeData()->text());
+    paste_line(edit_, text);
     drop->acceptProposedAction();
     return true;
   }

@@ -8,7 +8,9 @@ class QLineEdit;
 // every route: Ctrl+V, Shift+Insert, the context menu, the middle button, Edit > Paste and a drop
 // of text. A figure copied from a spreadsheet cell carries a line break, which the edit would
 // hold as part of the figure, and then refuse it as no number on leaving. Each paste is one
-// step of the edit's undo, as the edit's own paste is: Ctrl+Z takes back the paste alone.
+// step of the edit's undo, as the edit's own paste is: Ctrl+Z takes back the paste alone. A drop
+// is checked as it lands, before the edit takes it: the control left first, then what the file
+// can hold.
 
 // Takes over the routes that reach the edit itself; what it installs belongs to the edit.
 void paste_without_surrounding_blanks(QLineEdit* edit);

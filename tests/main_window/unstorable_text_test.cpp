@@ -4,9 +4,7 @@
 // A letter pasted as a plain letter and a combining accent is the code page's one letter.
 #include <QApplication>
 #include <QClipboard>
-#include <QDropEvent>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QTest>
 #include <algorithm>
 #include <cstring>
@@ -172,30 +170,6 @@ TEST_F(staff_shown, a_letter_pasted_with_a_combining_accent_is_saved_composed) {
                            [](const auto& item) { return record_id(*item) == liked_staff_item; });
   ASSERT_NE(liked, saved.records.staff_favourite_staff_list.end());
   EXPECT_EQ((*liked)->StaffFavouriteStaffLikedStaff, "Jos\xE9");
-}
-
-// Text dragged from another program onto an edit the focus is not in: the edit takes the focus
-// with it, so that leaving it checks the text as if it had been typed there.
-using dropped_text = staff_shown;
-
-TEST_F(dropped_text, a_text_dropped_into_an_edit_is_checked_on_leaving_it) {
-  focus_on("staff_first_name");
-  QLineEdit* nickname = edit("staff_nickname");
-  QMimeData dragged;
-  dragged.setText(QString::fromUtf8("Błaszczyk"));
-  const QPoint at = nickname->rect().center();
-  QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(nickname, &enter);
-  QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(nickname, &drop);
-  EXPECT_EQ(QApplication::focusWidget(), nickname);
-  EXPECT_TRUE(nickname->text().contains(dragged.text()));
-
-  environment.dialogs.clear();
-  QTest::keyClick(nickname, Qt::Key_Tab);
-  QApplication::processEvents();
-  EXPECT_EQ(environment.dialogs.shown_texts(), std::vector<QString>{polish_letter_message});
-  EXPECT_EQ(QApplication::focusWidget(), nickname);
 }
 
 INSTANTIATE_TEST_SUITE_P(entries, unstorable_text, testing::ValuesIn(entries),

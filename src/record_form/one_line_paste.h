@@ -12,8 +12,13 @@ class QLineEdit;
 // is checked as it lands, before the edit takes it: the control left first, then what the file
 // can hold.
 
+// What an edit takes: a line of any text, or a figure, where a paste of digits grouped by
+// blanks, no-break spaces or narrow no-break spaces, as a spreadsheet of another locale copies
+// them ("12 500"), is taken without them.
+enum class pasted_text { line, figure };
+
 // Takes over the routes that reach the edit itself; what it installs belongs to the edit.
-void paste_without_surrounding_blanks(QLineEdit* edit);
+void paste_without_surrounding_blanks(QLineEdit* edit, pasted_text kind = pasted_text::line);
 
 // The clipboard's text pasted so from outside the edit (Edit > Paste); a read-only edit keeps
 // its text.

@@ -56,7 +56,7 @@ const unchecked_text unchecked_texts[] = {
      accents("\"ł\"", true), true},
     // On another page than the user's.
     {"accent_in_a_wage_on_another_page", "staff_club_estimated_wage", "staff_first_name", nullptr,
-     QString::fromUtf8("12ł"), accents("\"ł\"", true), true},
+     QString::fromUtf8("12ł,500"), accents("\"ł\"", true), true},
     {"letter_in_an_item_panel_name", "staff_favourite_staff_staff", "staff_favourite_staff_rating",
      "7", QString::fromUtf8("Łukasz"), accents("\"Ł\"", true), false},
 };

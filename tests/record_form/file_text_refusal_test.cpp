@@ -3,6 +3,7 @@
 #include "record_form/file_text_refusal.h"
 
 #include <gtest/gtest.h>
+#include <QList>
 #include <optional>
 #include <ostream>
 

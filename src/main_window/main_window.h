@@ -179,11 +179,13 @@ class Tfrm_main : public QMainWindow {
   QComboBox* find_combo(std::string_view name) const;
   // What every command that leaves the record or writes the file commits first: the focused
   // control's exit check runs (false, committing nothing, when it refuses), then the item the
-  // focused detail panel shows and the record pages' fields are committed.
+  // focused detail panel shows and the record pages' fields are committed (false when that
+  // refused a text).
   bool commit_edits();
   // The commit alone: the focused detail panel into its item, the record pages into
-  // current_staff (nothing when no record is shown).
-  void commit_edited_record();
+  // current_staff (nothing when no record is shown). False when it refused a text the file
+  // cannot hold (text_commit_guard.h): the user is back in its edit.
+  bool commit_edited_record();
   // The record switch's way out of current_staff: the focused control's exit check, then the
   // leave checks, then the commit and the entry's new label. False when the user stays.
   bool leave_current_staff();

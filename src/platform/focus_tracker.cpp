@@ -1,6 +1,7 @@
 #include "platform/focus_tracker.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -59,6 +60,18 @@ void focus_tracker::check_press_in_inactive_window(const QWidget* pressed) {
     return;
   if (QWidget* focused = window_->focusWidget(); is_control_of(focused, window_))
     move_to(focused, true);
+}
+
+// A drop from another program lands while the window is inactive, where a control taking the
+// focus is not told either: the control dropped on takes it here, as a click there would, and
+// the move is checked before the drop reaches the control. A refused move refuses the drop.
+bool focus_tracker::refuses_drop_in_inactive_window(QWidget* target) {
+  if (in_handler_ || window_ == nullptr || window_->isActiveWindow() ||
+      target->window() != window_ || target->focusPolicy() == Qt::NoFocus)
+    return false;
+  target->setFocus(Qt::MouseFocusReason);
+  move_to(target, false);
+  return control_of(window_->focusWidget()) != control_of(target);
 }
 
 void focus_tracker::move_to(QWidget* now, bool by_click) {
@@ -132,6 +145,11 @@ bool focus_tracker::eventFilter(QObject* watched, QEvent* event) {
     last_focus_reason_ = static_cast<const QFocusEvent*>(event)->reason();
   if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType())
     check_press_in_inactive_window(static_cast<const QWidget*>(watched));
+  if (event->type() == QEvent::Drop && watched->isWidgetType() &&
+      refuses_drop_in_inactive_window(static_cast<QWidget*>(watched))) {
+    static_cast<QDropEvent*>(event)->ignore();
+    return true;
+  }
   // Widgets only: the window hands the mouse events on to them and keeps its own bookkeeping.
   return stopped_ != stopped_click::none && watched->isWidgetType() && swallows(event);
 }

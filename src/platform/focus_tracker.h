@@ -12,7 +12,7 @@ class QWidget;
 // not when it goes to a menu, a dialog or another window and comes back (focus_leaving.h). An exit
 // handler that returns false keeps the focus where it was, and the control the user was going to
 // is not entered; when a click was taking the focus there, the click is stopped too (its press,
-// moves and release never reach the control clicked).
+// moves and release never reach the control clicked), and a drop there is refused.
 class focus_tracker : public QObject {
   Q_OBJECT
  public:
@@ -45,6 +45,7 @@ class focus_tracker : public QObject {
 
   void on_focus_changed(QWidget* old_widget, QWidget* now);
   void check_press_in_inactive_window(const QWidget* pressed);
+  bool refuses_drop_in_inactive_window(QWidget* target);
   // The user's move of the focus to `now`: the control left is checked, then the new one entered.
   void move_to(QWidget* now, bool by_click);
   QWidget* control_of(QWidget* widget) const;

@@ -47,6 +47,11 @@ std::optional<char> encode_character(const QString& text, qsizetype at) {
   return c.isSurrogate() ? std::nullopt : encode_char(c.unicode());
 }
 
+// Qt's quick check hands back a text that is composed already, as nearly all are, uncopied.
+QString composed(const QString& text) {
+  return text.normalized(QString::NormalizationForm_C);
+}
+
 }  // namespace
 
 QString from_win1252(std::string_view text) {
@@ -62,7 +67,8 @@ void append_from_win1252(std::string_view text, std::u16string& to) {
     to.push_back(decode_byte(static_cast<unsigned char>(byte)));
 }
 
-std::string to_win1252(const QString& text) {
+std::string to_win1252(const QString& typed) {
+  const QString text = composed(typed);
   std::string result;
   result.reserve(static_cast<std::size_t>(text.size()));
   for (qsizetype i = 0; i < text.size(); i += character_length(text, i))
@@ -70,7 +76,21 @@ std::string to_win1252(const QString& text) {
   return result;
 }
 
-QStringList characters_not_in_win1252(const QString& text) {
+std::optional<std::string> storable_win1252(const QString& typed) {
+  const QString text = composed(typed);
+  std::string result;
+  result.reserve(static_cast<std::size_t>(text.size()));
+  for (qsizetype i = 0; i < text.size(); i += character_length(text, i)) {
+    const std::optional<char> byte = encode_character(text, i);
+    if (!byte)
+      return std::nullopt;
+    result.push_back(*byte);
+  }
+  return result;
+}
+
+QStringList characters_not_in_win1252(const QString& typed) {
+  const QString text = composed(typed);
   QStringList characters;
   for (qsizetype i = 0; i < text.size(); i += character_length(text, i)) {
     if (encode_character(text, i))

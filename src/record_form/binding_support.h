@@ -15,7 +15,9 @@ std::string control_name(const QWidget* control);
 // last error and is shown in a plain message box; the caller goes on with the next control.
 void report_binding_failure(std::string_view message, const QWidget* control);
 
-// Texts at the widget boundary.
+// Texts at the widget boundary: widget_text reads what a control shows (a figure, a date, a
+// choice); a text a record stores is taken by storable_edit_text (text_commit_guard.h), which
+// never turns a character into another.
 std::string widget_text(const QString& text);
 QString display_text(std::string_view text);
 

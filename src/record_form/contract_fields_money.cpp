@@ -153,13 +153,20 @@ bool wage_field_exit(QLineEdit* sender, form_controls& controls) {
     sender->setText(*texts_at_entry().get(sender));
     return true;
   }
-  rewriting_typed_amount = true;
-  sender->setText(display_text(bare));
-  rewriting_typed_amount = false;
-  // Beyond this amount a derived one would pass the largest amount an edit holds.
+  // Beyond this amount a derived one would pass the largest amount an edit holds. The amount is
+  // checked without its separators while the edit keeps the text as typed, and with it what
+  // Ctrl+Z takes back, until the amount is taken.
   const long long largest = largest_convertible_wage(role->triplet, role->period);
-  if (!validate_int_range_blank(sender, 0, static_cast<int>(largest)))
+  const check_result checked =
+      check_int_range(bare, 0, static_cast<int>(largest), true, control_name(sender));
+  if (!checked.accepted) {
+    show_error(checked.message);
+    sender->setFocus(Qt::OtherFocusReason);
     return false;
+  }
+  rewriting_typed_amount = true;
+  sender->setText(display_text(checked.replacement.value_or(bare)));
+  rewriting_typed_amount = false;
   const wage_period periods[] = {wage_period::weekly, wage_period::monthly, wage_period::yearly};
   if (bare.empty()) {
     for (wage_period period : periods) {

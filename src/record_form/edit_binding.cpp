@@ -9,6 +9,7 @@
 #include "record_form/field_validation_checks.h"
 #include "record_form/form_text.h"
 #include "record_form/stored_value_stands.h"
+#include "record_form/text_commit_guard.h"
 #include "records/dates.h"
 
 namespace {
@@ -153,12 +154,14 @@ bool fill_date_control(QLineEdit* edit, const field_slot& value, int tag,
 
 bool apply_from_control(QLineEdit* edit, const field_slot& field, const form_formats& formats) {
   if (field.is_text()) {
-    std::string text = widget_text(edit->text());
-    if (text.size() >= field.capacity)
-      text.resize(field.capacity - 1u);
-    if (text == read_text(field))
+    std::optional<std::string> text = storable_edit_text(edit);
+    if (!text)
       return false;
-    write_text(field, text);
+    if (text->size() >= field.capacity)
+      text->resize(field.capacity - 1u);
+    if (*text == read_text(field))
+      return false;
+    write_text(field, *text);
     return true;
   }
   if (field.is_integer()) {
@@ -167,7 +170,10 @@ bool apply_from_control(QLineEdit* edit, const field_slot& field, const form_for
       return store_integer(field, tag);
     if (edit->text().isEmpty())
       edit->setText(QStringLiteral("0"));
-    const std::optional<long long> value = read_whole_number(widget_text(edit->text()));
+    const std::optional<std::string> text = storable_edit_text(edit);
+    if (!text)
+      return false;
+    const std::optional<long long> value = read_whole_number(*text);
     if (!value) {
       report_binding_failure(edit_apply_failure, edit);
       return false;
@@ -175,11 +181,13 @@ bool apply_from_control(QLineEdit* edit, const field_slot& field, const form_for
     return store_integer(field, *value);
   }
   if (field.is_decimal()) {
-    const std::string text = widget_text(edit->text());
-    // The edit shows the value rounded to two places; unchanged text is not a new value.
-    if (text == format_decimal(read_decimal(field), formats.decimal_separator))
+    const std::optional<std::string> text = storable_edit_text(edit);
+    if (!text)
       return false;
-    const std::optional<double> value = parse_decimal(text, formats.decimal_separator);
+    // The edit shows the value rounded to two places; unchanged text is not a new value.
+    if (*text == format_decimal(read_decimal(field), formats.decimal_separator))
+      return false;
+    const std::optional<double> value = parse_decimal(*text, formats.decimal_separator);
     if (!value) {
       report_binding_failure(edit_apply_failure, edit);
       return false;
@@ -196,7 +204,10 @@ bool apply_money_from_control(QLineEdit* edit, const field_slot& field, const fi
                               const form_formats& formats) {
   if (holds_stored_value(edit, held_as::stand_in))
     return false;
-  std::string text = strip_thousands(widget_text(edit->text()), formats.thousands_separator);
+  const std::optional<std::string> shown = storable_edit_text(edit);
+  if (!shown)
+    return false;
+  std::string text = strip_thousands(*shown, formats.thousands_separator);
   if (field.is_text()) {
     if (text == read_text(field))
       return false;
@@ -217,7 +228,7 @@ bool apply_money_from_control(QLineEdit* edit, const field_slot& field, const fi
     if (tag != text_value_tag)
       return store_integer(field, tag);
     // An amount shown as it is stored is no new value, even one no edit would accept.
-    if (widget_text(edit->text()) == money_text(read_integer(field), formats.thousands_separator))
+    if (*shown == money_text(read_integer(field), formats.thousands_separator))
       return false;
     if (text.empty())
       text = "0";
@@ -235,7 +246,10 @@ bool apply_date_from_control(QLineEdit* edit, const field_slot& date_field,
                              const form_formats& formats) {
   if (holds_stored_value(edit, held_as::stand_in))
     return false;
-  const std::string shown = widget_text(edit->text());
+  const std::optional<std::string> typed = storable_edit_text(edit);
+  if (!typed)
+    return false;
+  const std::string& shown = *typed;
   const std::string_view stored = read_text(date_field);
   const bool shows_no_date = shown == formats.no_date_text;
   if (shows_no_date && is_no_date(stored))

@@ -1,6 +1,8 @@
 #include "record_form/field_help.h"
 
 #include <QLineEdit>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/win1252.h"
@@ -45,12 +47,15 @@ void enter_field(QWidget* control, const control_spec& row, const help_panel_set
     set_help(from_win1252(row.help));
   if ((row.flags & flag_money) == 0)
     return;
-  if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-    const std::string text = widget_text(edit->text());
-    const std::string bare = strip_thousands(text, current_formats().thousands_separator);
-    if (bare != text)
-      edit->setText(display_text(bare));
-  }
+  // A text the file cannot hold stays as it is, to be refused with what it holds.
+  auto* edit = qobject_cast<QLineEdit*>(control);
+  const std::optional<std::string> text =
+      edit != nullptr ? storable_win1252(edit->text()) : std::nullopt;
+  if (!text)
+    return;
+  const std::string bare = strip_thousands(*text, current_formats().thousands_separator);
+  if (bare != *text)
+    edit->setText(display_text(bare));
 }
 
 bool blanks_help_on_exit(std::string_view control_name) {

@@ -19,6 +19,7 @@
 #include "record_form/record_binding.h"
 #include "record_form/record_pages.h"
 #include "record_form/stored_value_stands.h"
+#include "record_form/text_commit_guard.h"
 #include "records/dates.h"
 #include "records/item_records.h"
 
@@ -67,7 +68,10 @@ bool apply_fee(QLineEdit* edit, const field_slot& text_field, const field_slot& 
                const form_formats& formats) {
   if (holds_stored_value(edit, held_as::stand_in))
     return false;
-  const std::string text = strip_thousands(widget_text(edit->text()), formats.thousands_separator);
+  const std::optional<std::string> shown = storable_edit_text(edit);
+  if (!shown)
+    return false;
+  const std::string text = strip_thousands(*shown, formats.thousands_separator);
   if (text == read_text(text_field))
     return false;
   const std::optional<long long> value = text.empty() ? 0 : read_whole_number(text);

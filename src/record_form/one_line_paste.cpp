@@ -9,9 +9,25 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 
+#include "platform/dialog_service.h"
+#include "record_form/file_text_refusal.h"
+
 namespace {
+
+// The name of the object a paste_without_surrounding_blanks installs, by which the paste from
+// outside the edit finds what the edit takes.
+constexpr const char* paste_filter_name = "one_line_paste";
+
+// Digits in groups of three after the first, parted by a blank, a no-break space or a narrow
+// no-break space.
+bool is_grouped_figure(const QString& text) {
+  static const QRegularExpression grouped(
+      QStringLiteral("^[+-]?[0-9]{1,3}([ \\x{00A0}\\x{202F}][0-9]{3})+$"));
+  return grouped.match(text).hasMatch();
+}
 
 // Ends the edit's current undo step, so that the next change is one of its own, as the edit's
 // own paste does. The edit has no call for it but a move of its cursor: the cursor goes away and
@@ -35,10 +51,21 @@ void end_undo_step(QLineEdit* edit) {
     edit->setSelection(start, length);
 }
 
-// What the edit's own paste does, with the text trimmed: a paste of nothing over a selection
-// still removes it.
+pasted_text kind_pasted_into(const QLineEdit* edit);
+
+// The text as the edit takes it: trimmed, and a grouped figure without its grouping in an edit
+// of figures.
+QString as_pasted(const QLineEdit* edit, const QString& text) {
+  QString line = text.trimmed();
+  if (kind_pasted_into(edit) == pasted_text::figure && is_grouped_figure(line))
+    line.remove(u' ').remove(QChar(0x00A0)).remove(QChar(0x202F));
+  return line;
+}
+
+// What the edit's own paste does, with the text as the edit takes it: a paste of nothing over a
+// selection still removes it.
 void paste_line(QLineEdit* edit, const QString& text) {
-  const QString line = text.trimmed();
+  const QString line = as_pasted(edit, text);
   if (edit->isReadOnly() || (line.isEmpty() && !edit->hasSelectedText()))
     return;
   end_undo_step(edit);
@@ -64,9 +91,12 @@ void take_over_paste_entry(QMenu* menu, QLineEdit* edit) {
 // The edit is its parent.
 class trimming_paste : public QObject {
  public:
-  explicit trimming_paste(QLineEdit* edit) : QObject(edit), edit_(edit) {
+  trimming_paste(QLineEdit* edit, pasted_text kind) : QObject(edit), edit_(edit), kind_(kind) {
+    setObjectName(QString::fromLatin1(paste_filter_name));
     edit->installEventFilter(this);
   }
+
+  pasted_text kind() const { return kind_; }
 
  private:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -122,29 +152,43 @@ class trimming_paste : public QObject {
 
   // Text dragged in from elsewhere is pasted where it is dropped. The edit takes the focus
   // first, as a click there would, so that leaving it checks what was dropped; a drop the
-  // control being left keeps the focus from is refused. A drag inside the edit itself moves or
-  // copies its own text, and stays the edit's.
+  // control being left keeps the focus from is refused (in a window not yet active, the focus
+  // tracker checks that move before the drop arrives here). A text the file cannot hold is
+  // refused with its box before the edit takes it: nothing unchecked is ever left in an edit the
+  // user is not in. A drag inside the edit itself moves or copies its own text, and stays the
+  // edit's.
   bool dropped(QDropEvent* drop) {
     if (drop->source() == edit_ || edit_->isReadOnly() || !drop->mimeData()->hasText())
       return false;
+    drop->ignore();
     edit_->setFocus(Qt::MouseFocusReason);
-    if (edit_->window()->focusWidget() != edit_) {
-      drop->ignore();
+    if (edit_->window()->focusWidget() != edit_)
+      return true;
+    const QString text = drop->mimeData()->text();
+    if (const std::optional<QString> refusal = file_text_refusal(as_pasted(edit_, text))) {
+      dialogs().message(message_type::error, *refusal, message_buttons::ok);
       return true;
     }
     edit_->setCursorPosition(edit_->cursorPositionAt(drop->position().toPoint()));
-    paste_line(edit_, drop->mimeData()->text());
+    paste_line(edit_, text);
     drop->acceptProposedAction();
     return true;
   }
 
   QLineEdit* edit_;
+  pasted_text kind_;
 };
+
+pasted_text kind_pasted_into(const QLineEdit* edit) {
+  const auto* filter = edit->findChild<const QObject*>(QString::fromLatin1(paste_filter_name),
+                                                       Qt::FindDirectChildrenOnly);
+  return filter != nullptr ? static_cast<const trimming_paste*>(filter)->kind() : pasted_text::line;
+}
 
 }  // namespace
 
-void paste_without_surrounding_blanks(QLineEdit* edit) {
-  new trimming_paste(edit);
+void paste_without_surrounding_blanks(QLineEdit* edit, pasted_text kind) {
+  new trimming_paste(edit, kind);
 }
 
 void paste_clipboard_line(QLineEdit* edit, QClipboard::Mode mode) {

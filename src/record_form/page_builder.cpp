@@ -164,8 +164,9 @@ QWidget* make_edit(const control_spec& row, const form_formats& formats) {
   if (row.kind == control_kind::date_edit)
     edit->setInputMask(date_input_mask(formats));
   show_start_at_rest(edit);
-  paste_without_surrounding_blanks(edit);
-  if ((row.flags & flag_money) != 0) {
+  const bool money = (row.flags & flag_money) != 0;
+  paste_without_surrounding_blanks(edit, money ? pasted_text::figure : pasted_text::line);
+  if (money) {
     edit->setMaxLength(money_max_length + 2 * 3);  // digits and the separators shown at rest
   } else if (row.binding.field.type == value_type::text && row.binding.field.capacity > 1) {
     edit->setMaxLength(row.binding.field.capacity - 1);

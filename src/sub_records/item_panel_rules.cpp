@@ -112,6 +112,9 @@ bool before_earliest_season(QLineEdit* date, long long year) {
 bool money_exit(QLineEdit* edit, int lowest, form_controls& form, void (*process)(form_controls&)) {
   if (editor().filling_controls)
     return true;
+  // A character the file cannot hold is named, as in every edit, before the text is read.
+  if (!validate_file_text(edit))
+    return false;
   if (!edit->text().isEmpty() && !whole_number_in(edit)) {
     show_error("Not an integer.");
     edit->setFocus(Qt::OtherFocusReason);

@@ -1,12 +1,14 @@
 // An item's money edit shows its bare digits while it has the focus and its money text again once
 // the focus leaves, as the staff pages' money edits do, and passing through it changes nothing.
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 #include <filesystem>
 #include <string>
 
 #include "../sub_records/item_panel_views.h"
+#include "../support/user_typing.h"
 #include "file_menu_test_support.h"
 #include "record_form/editor_state.h"
 #include "record_form/item_selection.h"
@@ -89,6 +91,49 @@ TEST_F(item_money_texts, leaving_an_item_money_edit_shows_its_money_text_again) 
       EXPECT_EQ(money_item_bytes(shown), before);
       EXPECT_FALSE(editor().unsaved_changes());
       EXPECT_EQ(environment.dialogs.shown_texts(), std::vector<QString>{});
+    });
+  }
+}
+
+// "12ł" in an item's money edit is refused by naming the character, as in the pages' money
+// edits; "12 500" pasted from a spreadsheet that groups digits by blanks is 12,500.
+TEST_F(item_money_texts, an_item_money_edit_names_a_character_and_takes_a_grouped_figure) {
+  open_through_menu(write_amounts());
+  const QString polish_letter = QString::fromUtf8(
+      "\"ł\" cannot be stored in a .staff file; type it without the accent or as the database "
+      "spells it.");
+  for (const money_edit& money : money_edits) {
+    SCOPED_TRACE(money.control);
+    QLineEdit* amount = edit(money.control);
+    item_panel_views::visit_kind(money.kind, [&](auto shown_kind) {
+      constexpr item_kind Kind = decltype(shown_kind)::value;
+      for (const auto& item : items_of<Kind>()) {
+        select_staff(item_owner_id(*item));
+        if (amount->text() == "250,000")
+          break;
+      }
+      ASSERT_EQ(amount->text(), "250,000");
+      const item_record<Kind>& shown = *selected_item<Kind>().current;
+      const std::string before = money_item_bytes(shown);
+
+      focus_on(money.control);
+      type_over(amount, QString::fromUtf8("12ł"));
+      environment.dialogs.clear();
+      QTest::keyClick(amount, Qt::Key_Tab);
+      EXPECT_EQ(environment.dialogs.shown_texts(), std::vector<QString>{polish_letter});
+      EXPECT_EQ(window.focusWidget(), amount);
+      EXPECT_EQ(money_item_bytes(shown), before);
+      QApplication::processEvents();
+
+      QTest::keyClick(amount, Qt::Key_A, Qt::ControlModifier);
+      QGuiApplication::clipboard()->setText(QString::fromUtf16(u"12\u00A0500"));
+      QTest::keyClick(amount, Qt::Key_V, Qt::ControlModifier);
+      EXPECT_EQ(amount->text(), "12500");
+      environment.dialogs.clear();
+      QTest::keyClick(amount, Qt::Key_Tab);
+      EXPECT_EQ(environment.dialogs.shown_texts(), std::vector<QString>{});
+      EXPECT_EQ(amount->text(), "12,500");
+      EXPECT_NE(money_item_bytes(shown), before);
     });
   }
 }

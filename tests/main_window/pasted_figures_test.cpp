@@ -150,6 +150,36 @@ TEST_P(pasted_figures, ctrl_z_takes_back_the_paste_alone) {
   }
 }
 
+// A spreadsheet of another locale groups a figure's digits with a blank, a no-break space or a
+// narrow no-break space: a money edit takes the figure whole, another edit the text as it is.
+TEST_P(pasted_figures, a_figure_grouped_by_blanks_is_taken_whole_in_a_money_edit) {
+  struct grouped_figure {
+    const char16_t* copied;
+    const char* taken;
+  };
+  const grouped_figure figures[] = {
+      {u"12 500", "12500"}, {u"12\u00A0500\n", "12500"}, {u"1\u202F234\u202F567", "1234567"}};
+  for (const grouped_figure& figure : figures) {
+    const QString copied = QString::fromUtf16(figure.copied);
+    SCOPED_TRACE(copied.toStdString());
+    QLineEdit* money = emptied("staff_club_estimated_wage");
+    copy_text(copied);
+    GetParam().paste(window, money);
+    EXPECT_EQ(money->text(), figure.taken);
+    QTest::keyClick(money, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), money);
+    EXPECT_EQ(environment.dialogs.shown_texts(), std::vector<QString>{});
+  }
+  QLineEdit* name = emptied("staff_second_name");
+  copy_text(QStringLiteral("12 500"));
+  GetParam().paste(window, name);
+  EXPECT_EQ(name->text(), "12 500");
+  QTest::keyClick(name, Qt::Key_Tab);
+  window.menu_save->trigger();
+  EXPECT_EQ(editor().current_staff->StaffEstimatedWageText, "1234567");
+  EXPECT_EQ(editor().current_staff->StaffSecondName, "12 500");
+}
+
 INSTANTIATE_TEST_SUITE_P(each_way, pasted_figures, testing::ValuesIn(paste_ways),
                          [](const testing::TestParamInfo<paste_way>& info) {
                            return std::string(info.param.name);

@@ -1,12 +1,12 @@
 // Text a .staff file cannot hold, typed or pasted into the record pages or an item panel, is
 // refused where it is entered, as any invalid value is: one box names it, the focus stays in the
 // edit, the record keeps its value, and every save writes that value until the text is mended.
+// A letter pasted as a plain letter and a combining accent is the code page's one letter.
 #include <QApplication>
 #include <QClipboard>
-#include <QDropEvent>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QTest>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <ostream>
@@ -67,6 +67,15 @@ const refused_entry entries[] = {
      QString::fromUtf8("Łukasz Świątek"),
      QString::fromUtf8("\"Ł\", \"Ś\" and \"ą\" cannot be stored in a .staff file; type them "
                        "without the accent or as the database spells them.")},
+    {"cyrillic_typed_into_the_nickname", "staff_nickname", type_text, QString::fromUtf8("Жуков"),
+     QString::fromUtf8("\"Ж\", \"у\", \"к\", \"о\" and \"в\" cannot be stored in a .staff "
+                       "file; type the text in Latin letters, as the database spells it.")},
+    {"line_separator_pasted_into_the_full_name", "staff_full_name", paste_text,
+     QString::fromUtf16(u"Anna\u2028Maria"),
+     "The line break U+2028 cannot be stored in a .staff file; type the text without it."},
+    {"null_pasted_into_the_second_name", "staff_second_name", paste_text,
+     QString::fromUtf16(u"AB\0CD", 5),
+     "A null character (U+0000) cannot be stored in a .staff file; type the text without it."},
 };
 
 template <class Record>
@@ -82,11 +91,6 @@ class staff_shown : public file_menu_test {
     select_staff(shown_staff);
   }
 
-  const fs::path path_ = copy_to_folder(fixture_file("every_section.staff"));
-};
-
-class unstorable_text : public staff_shown, public testing::WithParamInterface<refused_entry> {
- protected:
   // Ctrl+S on the control with the focus, as the user presses it; the texts of the boxes shown.
   std::vector<QString> save_by_key() {
     environment.dialogs.clear();
@@ -95,7 +99,11 @@ class unstorable_text : public staff_shown, public testing::WithParamInterface<r
     QApplication::processEvents();
     return environment.dialogs.shown_texts();
   }
+
+  const fs::path path_ = copy_to_folder(fixture_file("every_section.staff"));
 };
+
+class unstorable_text : public staff_shown, public testing::WithParamInterface<refused_entry> {};
 
 TEST_P(unstorable_text, is_refused_where_it_is_entered_and_never_saved) {
   const refused_entry& entry = GetParam();
@@ -139,28 +147,29 @@ TEST_P(unstorable_text, is_refused_where_it_is_entered_and_never_saved) {
   EXPECT_EQ(read_file_bytes(path_), unchanged_file);
 }
 
-// Text dragged from another program onto an edit the focus is not in: the edit takes the focus
-// with it, so that leaving it checks the text as if it had been typed there.
-using dropped_text = staff_shown;
-
-TEST_F(dropped_text, a_text_dropped_into_an_edit_is_checked_on_leaving_it) {
-  focus_on("staff_first_name");
-  QLineEdit* nickname = edit("staff_nickname");
-  QMimeData dragged;
-  dragged.setText(QString::fromUtf8("Błaszczyk"));
-  const QPoint at = nickname->rect().center();
-  QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(nickname, &enter);
-  QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(nickname, &drop);
-  EXPECT_EQ(QApplication::focusWidget(), nickname);
-  EXPECT_TRUE(nickname->text().contains(dragged.text()));
-
+// "José" as some systems and web pages copy it, the accent a character of its own after the "e":
+// taken, and saved as the code page's "é".
+TEST_F(staff_shown, a_letter_pasted_with_a_combining_accent_is_saved_composed) {
+  const char* const names[] = {"staff_second_name", "staff_favourite_staff_staff"};
   environment.dialogs.clear();
-  QTest::keyClick(nickname, Qt::Key_Tab);
-  QApplication::processEvents();
-  EXPECT_EQ(environment.dialogs.shown_texts(), std::vector<QString>{polish_letter_message});
-  EXPECT_EQ(QApplication::focusWidget(), nickname);
+  for (const char* name : names) {
+    focus_on(name);
+    QLineEdit* pasted_into = edit(name);
+    QTest::keyClick(pasted_into, Qt::Key_A, Qt::ControlModifier);
+    paste_text(pasted_into, QString::fromUtf16(u"Jose\u0301"));
+    QTest::keyClick(pasted_into, Qt::Key_Tab);
+    EXPECT_NE(window.focusWidget(), pasted_into) << name;
+  }
+  EXPECT_EQ(environment.dialogs.shown_texts(), std::vector<QString>{});
+  EXPECT_EQ(save_by_key(), std::vector<QString>{saved_message});
+  data_set saved;
+  ASSERT_TRUE(reload_file(path_, saved));
+  EXPECT_EQ(find_staff(saved.records.staff_list, shown_staff)->StaffSecondName, "Jos\xE9");
+  const auto liked =
+      std::ranges::find_if(saved.records.staff_favourite_staff_list,
+                           [](const auto& item) { return record_id(*item) == liked_staff_item; });
+  ASSERT_NE(liked, saved.records.staff_favourite_staff_list.end());
+  EXPECT_EQ((*liked)->StaffFavouriteStaffLikedStaff, "Jos\xE9");
 }
 
 INSTANTIATE_TEST_SUITE_P(entries, unstorable_text, testing::ValuesIn(entries),

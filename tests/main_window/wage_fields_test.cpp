@@ -113,6 +113,33 @@ TEST_P(wage_fields, a_long_yearly_wage_shows_its_start) {
   EXPECT_EQ(year->cursorPosition(), 0);
 }
 
+// An amount refused as typed ("12x", or one too large) stays as the user typed it, with its undo:
+// Ctrl+Z takes the typing back, and the amount shown before is left as it was.
+TEST_P(wage_fields, ctrl_z_takes_back_a_refused_amount) {
+  const wage_triplet_case& triplet = GetParam();
+  open_through_menu(copy_to_folder(fixture_file("every_section.staff")));
+  const char* const refused[] = {"12x", "1,2x", "9999999999"};
+  for (const char* typed : refused) {
+    SCOPED_TRACE(typed);
+    focus_on(triplet.weekly);
+    QLineEdit* weekly = edit(triplet.weekly);
+    const QString entered = weekly->text();
+    weekly->selectAll();
+    QTest::keyClicks(weekly, typed);
+    environment.dialogs.clear();
+    QTest::keyClick(weekly, Qt::Key_Tab);
+    ASSERT_EQ(environment.dialogs.shown().size(), 1u);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), weekly);
+    EXPECT_EQ(weekly->text(), typed);
+    QTest::keyClick(weekly, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(weekly->text(), entered);
+    QTest::keyClick(weekly, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), weekly);
+    EXPECT_EQ(environment.dialogs.shown().size(), 1u);
+  }
+}
+
 // The six wage edits, each with its triplet.
 struct wage_edit_case {
   const char* name;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialog>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -189,6 +191,35 @@ TEST_F(focus_fixture, a_click_into_the_inactive_window_checks_the_control_left_f
   QApplication::processEvents();
   EXPECT_EQ(QApplication::focusWidget(), second);
   EXPECT_EQ(log, "exit first;exit first;enter second;");
+}
+
+// A drop from another program into the window before it is active takes the focus to the
+// control dropped on without telling either: the control left is checked at the drop, and a
+// refusal refuses the drop.
+TEST_F(focus_fixture, a_drop_into_the_inactive_window_checks_the_control_left_first) {
+  const auto drop_on_second = [this] {
+    QMimeData dragged;
+    dragged.setText(QStringLiteral("dropped"));
+    const QPoint at = second->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(second, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(second, &drop);
+    return drop.isAccepted();
+  };
+  focus(first);
+  log.clear();
+  allow_exit = false;
+  QApplication::setActiveWindow(nullptr);
+  EXPECT_FALSE(drop_on_second());
+  EXPECT_EQ(log, "exit first;");
+  EXPECT_EQ(window.focusWidget(), first);
+  EXPECT_EQ(second->text(), "");
+
+  allow_exit = true;
+  EXPECT_TRUE(drop_on_second());
+  EXPECT_EQ(log, "exit first;exit first;enter second;");
+  EXPECT_EQ(second->text(), "dropped");
 }
 
 TEST_F(focus_fixture, the_inner_edit_of_a_spin_box_counts_as_the_spin_box) {

@@ -51,6 +51,25 @@ TEST(win1252, every_byte_survives_a_round_trip) {
   EXPECT_EQ(characters_not_in_win1252(from_win1252(all_bytes)), QStringList());
 }
 
+// What a record stores: every character as its byte, or nothing at all.
+TEST(win1252, a_stored_text_keeps_each_character_or_is_refused_whole) {
+  std::string all_bytes;
+  for (int b = 0; b < 256; ++b)
+    all_bytes.push_back(static_cast<char>(b));
+  EXPECT_EQ(storable_win1252(from_win1252(all_bytes)), all_bytes);
+  EXPECT_EQ(storable_win1252(QString::fromUtf8("Łódź")), std::nullopt);
+  EXPECT_EQ(storable_win1252(QString::fromUtf8("a😀b")), std::nullopt);
+  EXPECT_EQ(storable_win1252(QString(QChar(0x202F))), std::nullopt);
+}
+
+// A letter typed or pasted as a plain letter and its combining accent is the one letter.
+TEST(win1252, a_text_is_composed_before_it_is_converted) {
+  const QString decomposed = QString::fromUtf16(u"Jose\u0301 A\u030Angstr\u00F6m S\u0326");
+  EXPECT_EQ(storable_win1252(QString::fromUtf16(u"Jose\u0301 A\u030A")), "Jos\xE9 \xC5");
+  EXPECT_EQ(to_win1252(decomposed), "Jos\xE9 \xC5ngstr\xF6m ?");
+  EXPECT_EQ(characters_not_in_win1252(decomposed), QStringList{QString::fromUtf8("Ș")});
+}
+
 // A pair of surrogates is one character, a lone half one of its own.
 TEST(win1252, a_character_beyond_the_basic_plane_is_named_whole) {
   const QString lone_half(QChar(0xD83D));

@@ -400,26 +400,53 @@ const way_out ways_out[] = {
     {"the Staff tab", [](analysis_focus& test) { test.click_the_staff_tab(); }, {}, true},
 };
 
-// An emptied age or one out of range holds neither a command nor a move out of the page: the
-// Ranges page asks for nothing until the user goes on within it.
-TEST_F(analysis_focus, an_age_left_empty_or_out_of_range_holds_nothing_outside_the_ranges) {
-  for (const char* typed : {"", "77", "x"}) {
-    for (const way_out& way : ways_out) {
-      SCOPED_TRACE(std::string(typed) + ", then " + way.name);
-      show_the_ranges();
-      type_age_from(typed);
-      environment.dialogs.clear();
-      way.take(*this);
-      activate_again(window);
-      EXPECT_EQ(shown(), way.shown);
-      EXPECT_TRUE(environment.dialogs.all_as_scripted());
-      EXPECT_TRUE(window.isVisible());
-      if (way.leaves_the_page) {
-        EXPECT_EQ(window.main_page_control->currentWidget(), window.staff_tab);
-      } else {
-        EXPECT_EQ(QApplication::focusWidget(), age_from());
+// A page's edit, shown and typed into as the user does.
+struct page_edit {
+  const char* name;
+  void (*show_and_type)(analysis_focus& test, const char* typed);
+  QLineEdit* (*edit)(analysis_focus& test);
+  bool forgotten_on_leaving;  // the Averages page forgets its amount
+};
+
+const page_edit page_edits[] = {
+    {"Counts > Ranges, Age From",
+     [](analysis_focus& test, const char* typed) {
+       test.show_the_ranges();
+       test.type_age_from(typed);
+     },
+     [](analysis_focus& test) { return test.age_from(); }, false},
+    {"Averages, Amount To Evaluate",
+     [](analysis_focus& test, const char* typed) {
+       test.show_five_best();
+       test.press(Qt::Key_A, Qt::ControlModifier);
+       test.press(Qt::Key_Delete);
+       test.type(typed);
+     },
+     [](analysis_focus& test) { return test.amount(); }, true},
+};
+
+// A value emptied, out of range or no number holds neither a command nor a move out of its
+// page: the page asks for nothing until the user goes on within it.
+TEST_F(analysis_focus, a_value_left_empty_or_refused_holds_nothing_outside_its_page) {
+  for (const page_edit& page : page_edits) {
+    for (const char* typed : {"", "77", "x"}) {
+      for (const way_out& way : ways_out) {
+        SCOPED_TRACE(std::string(page.name) + ": \"" + typed + "\", then " + way.name);
+        page.show_and_type(*this, typed);
+        environment.dialogs.clear();
+        way.take(*this);
+        activate_again(window);
+        EXPECT_EQ(shown(), way.shown);
+        EXPECT_TRUE(environment.dialogs.all_as_scripted());
+        EXPECT_TRUE(window.isVisible());
+        if (way.leaves_the_page) {
+          EXPECT_EQ(window.main_page_control->currentWidget(), window.staff_tab);
+        } else {
+          EXPECT_EQ(QApplication::focusWidget(), page.edit(*this));
+        }
+        if (!way.leaves_the_page || !page.forgotten_on_leaving)
+          EXPECT_EQ(page.edit(*this)->text(), typed);
       }
-      EXPECT_EQ(age_from()->text(), typed);
     }
   }
 }

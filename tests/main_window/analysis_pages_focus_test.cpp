@@ -444,8 +444,9 @@ TEST_F(analysis_focus, a_value_left_empty_or_refused_holds_nothing_outside_its_p
         } else {
           EXPECT_EQ(QApplication::focusWidget(), page.edit(*this));
         }
-        if (!way.leaves_the_page || !page.forgotten_on_leaving)
+        if (!way.leaves_the_page || !page.forgotten_on_leaving) {
           EXPECT_EQ(page.edit(*this)->text(), typed);
+        }
       }
     }
   }

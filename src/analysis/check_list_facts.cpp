@@ -7,9 +7,6 @@
 
 namespace {
 
-// The season every history should hold, whatever its gaps.
-constexpr int required_history_year = 2012;
-
 struct rating_word {
   rating_band band;
   std::string_view word;
@@ -24,7 +21,7 @@ constexpr rating_word rating_words[] = {
 }  // namespace
 
 std::vector<std::string> missing_history_years(const record_vector<qor_staff_history>& history,
-                                               std::int32_t staff_id) {
+                                               std::int32_t staff_id, int last_season) {
   std::vector<int> years;
   for (const qor_staff_history* season : items_owned_by(history, staff_id))
     years.push_back(season->StaffHistoryYear);
@@ -37,8 +34,7 @@ std::vector<std::string> missing_history_years(const record_vector<qor_staff_his
     if (held != 0 && year > held + 1) {
       const std::int64_t first = held + 1;
       const std::int64_t last = std::int64_t{year} - 1;
-      required_in_gap =
-          required_in_gap || (first <= required_history_year && required_history_year <= last);
+      required_in_gap = required_in_gap || (first <= last_season && last_season <= last);
       if (last - first < widest_gap_listed_by_year) {
         for (std::int64_t gap = first; gap <= last; ++gap)
           lines.push_back(std::to_string(gap));
@@ -48,8 +44,8 @@ std::vector<std::string> missing_history_years(const record_vector<qor_staff_his
     }
     held = year;
   }
-  if (!required_in_gap && !std::binary_search(years.begin(), years.end(), required_history_year))
-    lines.push_back(std::to_string(required_history_year));
+  if (!required_in_gap && !std::binary_search(years.begin(), years.end(), last_season))
+    lines.push_back(std::to_string(last_season));
   return lines;
 }
 

@@ -23,11 +23,11 @@ int count_staff_items(const record_vector<Item>& items, std::int32_t staff_id) {
 inline constexpr std::int64_t widest_gap_listed_by_year = 200;
 
 // The lines listing the years missing from the staff member's playing history, rising: each
-// year inside a gap between two seasons (a wide gap as "first to last"), then "2012" when no
-// season is of 2012 and no gap holds it. Items marked for deletion count like the others. Reads
-// a sorted copy of the years; the store keeps its order.
+// year inside a gap between two seasons (a wide gap as "first to last"), then `last_season`
+// (the season before this one) when no season is of it and no gap holds it. Items marked for
+// deletion count like the others. Reads a sorted copy of the years; the store keeps its order.
 std::vector<std::string> missing_history_years(const record_vector<qor_staff_history>& history,
-                                               std::int32_t staff_id);
+                                               std::int32_t staff_id, int last_season);
 
 // Not a player, or both height and weight set.
 bool has_height_and_weight(const qor_staff& staff);

@@ -10,9 +10,10 @@
 #include <QRadioButton>
 
 #include "analysis_views/analysis_context.h"
+#include "analysis_views/page_number_check.h"
+#include "platform/checked_within_page.h"
 #include "platform/event_bindings.h"
-#include "platform/focus_tracker.h"
-#include "record_form/field_validation.h"
+#include "record_form/one_line_paste.h"
 #include "records/record_store.h"
 
 namespace {
@@ -134,9 +135,8 @@ ability_ranges_page::ability_ranges_page(QWidget* sheet, focus_tracker& focus) :
   layout->addStretch(1);
 
   for (QLineEdit* edit : {age_from_, age_to_}) {
-    focus.set_exit_handler(edit, [this, edit] { return age_exit(edit); });
-    // Enter checks the age and redraws as leaving the edit would.
-    connect(edit, &QLineEdit::returnPressed, this, [this, edit] { age_exit(edit); });
+    paste_without_surrounding_blanks(edit);
+    check_within_page(focus, sheet, edit, [this, edit] { return age_exit(edit); });
   }
   const auto redraw = [this] {
     if (ages_given())
@@ -151,8 +151,9 @@ bool ability_ranges_page::ages_given() const {
   return !age_from_->text().isEmpty() && !age_to_->text().isEmpty();
 }
 
+// An emptied age asks for nothing: the graph waits for both ages.
 bool ability_ranges_page::age_exit(QLineEdit* edit) {
-  if (!validate_int_range(edit, 0, max_age))
+  if (!validate_page_number(edit, 0, max_age))
     return false;
   if (ages_given())
     show_ability_ranges();

@@ -12,15 +12,16 @@
 
 #include "analysis/attribute_averages.h"
 #include "analysis_views/entry_choice.h"
+#include "analysis_views/page_number_check.h"
 #include "analysis_views/staff_entry_list.h"
+#include "platform/checked_within_page.h"
 #include "platform/event_bindings.h"
 #include "platform/focus_leaving.h"
-#include "platform/focus_tracker.h"
 #include "platform/item_objects.h"
 #include "platform/owner_drawn_list_box.h"
 #include "platform/win1252.h"
-#include "record_form/field_validation.h"
 #include "record_form/grid_text.h"
+#include "record_form/one_line_paste.h"
 #include "records/record_store.h"
 
 namespace {
@@ -41,7 +42,7 @@ QLabel* result_label(const char* name, QWidget* parent) {
 
 attribute_averages_page::attribute_averages_page(QWidget* sheet, focus_tracker& focus,
                                                  analysis_window_hooks hooks)
-    : QObject(sheet), sheet_(sheet), hooks_(std::move(hooks)) {
+    : QObject(sheet), hooks_(std::move(hooks)) {
   auto* layout = new QGridLayout(sheet);
   // The main window fills the attribute choices with the other fixed lists.
   attribute_ = new QComboBox(sheet);
@@ -92,8 +93,8 @@ attribute_averages_page::attribute_averages_page(QWidget* sheet, focus_tracker& 
   layout->addWidget(copy, row + 1, 3, Qt::AlignRight);
   layout->setColumnStretch(3, 1);
 
-  focus.set_exit_handler(amount_, [this] { return amount_exit(); });
-  connect(amount_, &QLineEdit::returnPressed, this, [this] { evaluate_amount(); });
+  paste_without_surrounding_blanks(amount_);
+  check_within_page(focus, sheet, amount_, [this] { return evaluate_amount(); });
   on_combo_change(attribute_, [this] { process_average(); });
   for (QAbstractButton* button :
        {static_cast<QAbstractButton*>(include_loanees_), static_cast<QAbstractButton*>(grouped_),
@@ -109,18 +110,10 @@ attribute_averages_page::attribute_averages_page(QWidget* sheet, focus_tracker& 
   on_focus_leaving(sheet, [this] { reset(); });
 }
 
-// The amount is checked where the page works with it: on Enter, and as the focus goes on to
-// another control of the page. Leaving the page forgets it, and a command (Save, Open, Close)
-// does not read it: neither is refused over the amount.
-bool attribute_averages_page::amount_exit() {
-  const QWidget* going_to = sheet_->window()->focusWidget();
-  return going_to == amount_ || !sheet_->isAncestorOf(going_to) || evaluate_amount();
-}
-
-// An empty amount asks for nothing and is taken as such, so that clearing it never holds the
-// user in it.
+// Leaving the page forgets the amount. An empty amount asks for nothing and is taken as such, so
+// that clearing it never holds the user in it.
 bool attribute_averages_page::evaluate_amount() {
-  if (!validate_int_range_blank(amount_, 0, player_count()))
+  if (!validate_page_number(amount_, 0, player_count()))
     return false;
   process_average();
   return true;

@@ -25,12 +25,10 @@ class attribute_averages_page : public QObject {
   void reset();
 
  private:
-  bool amount_exit();
   bool evaluate_amount();
   void select_all_staff();
   void write_results(const QString& total, const QString& count, const QString& average);
 
-  QWidget* sheet_;
   analysis_window_hooks hooks_;
   QComboBox* attribute_ = nullptr;
   QLineEdit* amount_ = nullptr;

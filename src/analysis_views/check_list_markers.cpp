@@ -13,6 +13,7 @@
 #include "platform/label_events.h"
 #include "platform/win1252.h"
 #include "record_form/editor_state.h"
+#include "record_form/field_validation_bounds.h"
 #include "record_form/form_controls.h"
 #include "record_form/form_text.h"
 #include "sub_records/item_sorts.h"
@@ -120,7 +121,7 @@ bool list_missing_history_years(QListWidget* list, std::int32_t staff_id,
     return false;
   }
   list->clear();
-  for (const std::string& line : missing_history_years(history, staff_id))
+  for (const std::string& line : missing_history_years(history, staff_id, last_season_today()))
     list->addItem(QString::fromStdString(line));
   return list->count() > 0;
 }

@@ -20,8 +20,9 @@ void set_check_list_markers(const qor_staff& staff, form_controls& form, const m
 // field and gives that field the focus. Nothing without a record on screen.
 void bind_check_list_markers(form_controls& form);
 
-// Fills the list with the years missing from the staff member's playing history (the store
-// keeps its order); true when at least one is missing.
+// Fills the list with the years missing from the staff member's playing history, the last
+// season of the clock's year among them (the store keeps its order); true when at least one is
+// missing.
 bool list_missing_history_years(QListWidget* list, std::int32_t staff_id,
                                 const record_vector<qor_staff_history>& history);
 

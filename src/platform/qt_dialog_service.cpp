@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QSettings>
 
 namespace {
 
@@ -84,6 +85,13 @@ QString start_path(const file_dialog_options& options) {
 }
 
 }  // namespace
+
+qt_dialog_service::qt_dialog_service() {
+  // The file dialog saves its state through QSettings as it closes, whatever it is told. Its
+  // settings are looked for inside a device no folder can be made in, so that nothing is found
+  // and nothing is written.
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+}
 
 QString message_caption(message_type type) {
   return QString::fromLatin1(look_of(type).caption);

@@ -29,3 +29,7 @@ check_bounds bounds_in_year(const control_spec& row, int today_year) {
 check_bounds bounds_today(const control_spec& row) {
   return bounds_in_year(row, app_clock().now().year);
 }
+
+int last_season_today() {
+  return moved_year_bound(program_season_year - 1, app_clock().now().year);
+}

@@ -26,3 +26,8 @@ check_bounds bounds_in_year(const control_spec& row, int today_year);
 
 // The same for the year of the program's clock.
 check_bounds bounds_today(const control_spec& row);
+
+// The last season: the one before the program's season, moved to the clock's year as the bounds
+// are (2012 in 2013, 2025 in 2026). A new history item starts at it, and the check list asks
+// every playing history to hold it.
+int last_season_today();

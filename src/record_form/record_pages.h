@@ -22,3 +22,11 @@ void build_record_pages(QTabWidget* pc_staff, form_controls& controls,
 
 // The row of the control of that name across all record pages; null when none.
 const control_spec* find_control_spec(std::string_view name);
+
+// The pages hold the values of the record they were last filled from (fill_staff_fields), and
+// apply_staff commits them into that record alone; into any other it commits nothing and gives
+// false. A record switch changes the record on screen before the pages are filled from it, and
+// meanwhile a page the new record has not is left, whose focused control then runs its exit
+// handler: its commit would carry the record before into the new one.
+// The pages are about to be filled from another record: nothing is committed until they are.
+void forget_filled_record(form_controls& controls);

@@ -13,6 +13,7 @@
 #include "record_form/form_controls.h"
 #include "record_form/item_details.h"
 #include "record_form/item_selection.h"
+#include "record_form/record_pages.h"
 #include "record_form/staff_page_visibility.h"
 #include "sub_records/item_list_kinds.h"
 #include "sub_records/item_list_places.h"
@@ -106,6 +107,9 @@ void display_staff_item_lists(const qor_staff& record, form_controls& form) {
 bool display_staff(const qor_staff* record, form_controls& form) {
   if (record == nullptr)
     return false;
+  // Leaving a page the record has not runs the exit handler of the control left, while the
+  // pages still hold the record shown before: nothing of theirs may reach this one.
+  forget_filled_record(form);
   leave_pages_staff_will_not_have(*record, form);
   editor().filling_controls = true;
   display_staff_pages(*record, form);

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 
+#include "record_form/field_validation_bounds.h"
 #include "record_form/form_controls.h"
 #include "record_form/item_apply.h"
 #include "records/record_store.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr const char* yes = "True";
 constexpr const char* no = "False";
-constexpr std::int32_t new_season = 2012;
 
 }  // namespace
 
@@ -31,7 +31,7 @@ void start_new_item(qor_staff_history& item, const new_item_context& context) {
     apply_staff_history(&item, context.form);
   else
     item.StaffHistoryClub = file_data().file_club_id;
-  item.StaffHistoryYear = new_season;
+  item.StaffHistoryYear = last_season_today();
   item.StaffHistoryYearOrder = 0;
   item.StaffHistoryOnLoan = no;
   item.StaffHistoryApps = 0;

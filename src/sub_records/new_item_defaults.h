@@ -17,8 +17,8 @@ struct new_item_context {
 void start_new_item(qor_staff_favourite_disliked_staff& item, const new_item_context& context);
 void start_new_item(qor_staff_favourite_disliked_club& item, const new_item_context& context);
 // With the history panel's lock ticked the new season starts from what the panel shows,
-// otherwise at the file's club; then season 2012, order 0, no apps, goals or transfer fee, and
-// the loan, youth and exchange flags "False".
+// otherwise at the file's club; then the last season (last_season_today: 2025 in 2026), order 0,
+// no apps, goals or transfer fee, and the loan, youth and exchange flags "False".
 void start_new_item(qor_staff_history& item, const new_item_context& context);
 // Type 7, shown as "Not Set".
 void start_new_item(qor_staff_language& item, const new_item_context& context);

@@ -28,7 +28,10 @@ std::vector<int> years_in_store_order(const record_vector<qor_staff_history>& hi
   return years;
 }
 
-TEST(check_list_facts, missing_history_years_list_gaps_and_2012_once) {
+// The season before the program's, as the program's clock gives it in 2013.
+constexpr int last_season = 2012;
+
+TEST(check_list_facts, missing_history_years_list_gaps_and_the_last_season_once) {
   struct years_case {
     std::vector<int> years;
     std::vector<std::string> missing;
@@ -45,11 +48,19 @@ TEST(check_list_facts, missing_history_years_list_gaps_and_2012_once) {
   for (const years_case& test : cases) {
     auto history = history_of(5, test.years);
     const std::vector<int> order_before = years_in_store_order(history);
-    EXPECT_EQ(missing_history_years(history, 5), test.missing);
+    EXPECT_EQ(missing_history_years(history, 5, last_season), test.missing);
     EXPECT_EQ(years_in_store_order(history), order_before) << "the store keeps its order";
   }
   auto others = history_of(6, {2000, 2020});
-  EXPECT_EQ(missing_history_years(others, 5), std::vector<std::string>{"2012"});
+  EXPECT_EQ(missing_history_years(others, 5, last_season), std::vector<std::string>{"2012"});
+
+  // Another year's last season is the one asked for.
+  EXPECT_EQ(missing_history_years(history_of(5, {2012, 2024}), 5, 2025),
+            (std::vector<std::string>{"2013", "2014", "2015", "2016", "2017", "2018", "2019",
+                                      "2020", "2021", "2022", "2023", "2025"}));
+  EXPECT_EQ(missing_history_years(history_of(5, {2024, 2026}), 5, 2025),
+            std::vector<std::string>{"2025"});
+  EXPECT_EQ(missing_history_years(history_of(5, {2025}), 5, 2025), std::vector<std::string>{});
 }
 
 TEST(check_list_facts, a_wide_gap_of_years_takes_one_line) {
@@ -68,10 +79,11 @@ TEST(check_list_facts, a_wide_gap_of_years_takes_one_line) {
       {{1800, 2002}, {"1801 to 2001", "2012"}},  // 201 years
   };
   for (const years_case& test : cases)
-    EXPECT_EQ(missing_history_years(history_of(5, test.years), 5), test.missing);
+    EXPECT_EQ(missing_history_years(history_of(5, test.years), 5, last_season), test.missing);
 
   // The widest gap still listed year by year: 200 years.
-  const std::vector<std::string> lines = missing_history_years(history_of(5, {1800, 2001}), 5);
+  const std::vector<std::string> lines =
+      missing_history_years(history_of(5, {1800, 2001}), 5, last_season);
   ASSERT_EQ(lines.size(), 201U);
   EXPECT_EQ(lines.front(), "1801");
   EXPECT_EQ(lines[199], "2000");

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/menu_bar_click.h"
 #include "../support/window_keys.h"
 #include "analysis_views/error_check_popup.h"
 #include "file_menu_test_support.h"
@@ -51,6 +53,7 @@ const averages_shown nothing_evaluated{-1, "", "0", "0", "0", 0};
 class analysis_focus : public file_menu_test {
  public:
   // The ways of borrowing the focus below work the window and script its dialogs.
+  using file_menu_test::click_staff_entry;
   using file_menu_test::environment;
   using file_menu_test::window;
 
@@ -155,6 +158,27 @@ class analysis_focus : public file_menu_test {
     click_tab(window.main_page_control, window.staff_tab);
     QApplication::processEvents();
     ASSERT_EQ(window.main_page_control->currentWidget(), window.staff_tab);
+  }
+
+  QLineEdit* age_from() { return window.findChild<QLineEdit*>("ranges_age_from"); }
+  QLineEdit* age_to() { return window.findChild<QLineEdit*>("ranges_age_to"); }
+
+  // Analysis > Counts > Ranges, by its tabs.
+  void show_the_ranges() {
+    click_tab(window.main_page_control, window.analysis_tab);
+    click_tab(window.analysis_control, window.counts_tab_sheet);
+    auto* counts = window.findChild<page_control*>("counts_page");
+    click_tab(counts, window.findChild<QWidget*>("ranges_tab_sheet"));
+    ASSERT_TRUE(age_from()->isVisible());
+  }
+
+  // The user's text in Age From, typed over what it held; nothing typed empties it.
+  void type_age_from(const char* text) {
+    click(age_from());
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_Delete);
+    type(text);
+    ASSERT_EQ(age_from()->text(), text);
   }
 
   // The messages shown since the last clear.
@@ -326,6 +350,164 @@ TEST_F(analysis_focus, an_emptied_amount_asks_for_nothing) {
   environment.dialogs.queue_answer(dialog_answer::ok);  // "Do you really want to quit?"
   press(Qt::Key_F4, Qt::AltModifier);
   EXPECT_FALSE(window.isVisible());
+}
+
+// Each way out of a page's edit that reads nothing of it: a command, or another control
+// outside the page, with the messages it shows.
+struct way_out {
+  const char* name;
+  void (*take)(analysis_focus& test);
+  std::vector<std::string> shown;
+  bool leaves_the_page;
+};
+
+const way_out ways_out[] = {
+    {"Ctrl+S",
+     [](analysis_focus& test) { test.press(Qt::Key_S, Qt::ControlModifier); },
+     {"Data written to file."},
+     false},
+    {"File > Save",
+     [](analysis_focus& test) {
+       click_menu_bar_entry(test.window.menuBar(), test.window.menu_file, test.window.menu_save);
+     },
+     {"Data written to file."},
+     false},
+    {"Ctrl+O, Escape",
+     [](analysis_focus& test) {
+       test.environment.dialogs.queue_path("");
+       test.press(Qt::Key_O, Qt::ControlModifier);
+     },
+     {"Open"},
+     false},
+    {"the close button, Cancel",
+     [](analysis_focus& test) {
+       test.environment.dialogs.queue_answer(dialog_answer::cancel);
+       EXPECT_FALSE(test.window.close());
+     },
+     {"Do you really want to quit?"},
+     false},
+    {"Alt+F4, Cancel",
+     [](analysis_focus& test) {
+       test.environment.dialogs.queue_answer(dialog_answer::cancel);
+       test.press(Qt::Key_F4, Qt::AltModifier);
+     },
+     {"Do you really want to quit?"},
+     false},
+    {"a click on the staff list",
+     [](analysis_focus& test) { test.click_staff_entry(1); },
+     {},
+     true},
+    {"the Staff tab", [](analysis_focus& test) { test.click_the_staff_tab(); }, {}, true},
+};
+
+// A page's edit, shown and typed into as the user does.
+struct page_edit {
+  const char* name;
+  void (*show_and_type)(analysis_focus& test, const char* typed);
+  QLineEdit* (*edit)(analysis_focus& test);
+  bool forgotten_on_leaving;  // the Averages page forgets its amount
+};
+
+const page_edit page_edits[] = {
+    {"Counts > Ranges, Age From",
+     [](analysis_focus& test, const char* typed) {
+       test.show_the_ranges();
+       test.type_age_from(typed);
+     },
+     [](analysis_focus& test) { return test.age_from(); }, false},
+    {"Averages, Amount To Evaluate",
+     [](analysis_focus& test, const char* typed) {
+       test.show_five_best();
+       test.press(Qt::Key_A, Qt::ControlModifier);
+       test.press(Qt::Key_Delete);
+       test.type(typed);
+     },
+     [](analysis_focus& test) { return test.amount(); }, true},
+};
+
+// A value emptied, out of range or no number holds neither a command nor a move out of its
+// page: the page asks for nothing until the user goes on within it.
+TEST_F(analysis_focus, a_value_left_empty_or_refused_holds_nothing_outside_its_page) {
+  for (const page_edit& page : page_edits) {
+    for (const char* typed : {"", "77", "x"}) {
+      for (const way_out& way : ways_out) {
+        SCOPED_TRACE(std::string(page.name) + ": \"" + typed + "\", then " + way.name);
+        page.show_and_type(*this, typed);
+        environment.dialogs.clear();
+        way.take(*this);
+        activate_again(window);
+        EXPECT_EQ(shown(), way.shown);
+        EXPECT_TRUE(environment.dialogs.all_as_scripted());
+        EXPECT_TRUE(window.isVisible());
+        if (way.leaves_the_page) {
+          EXPECT_EQ(window.main_page_control->currentWidget(), window.staff_tab);
+        } else {
+          EXPECT_EQ(QApplication::focusWidget(), page.edit(*this));
+        }
+        if (!way.leaves_the_page || !page.forgotten_on_leaving) {
+          EXPECT_EQ(page.edit(*this)->text(), typed);
+        }
+      }
+    }
+  }
+}
+
+// Within the page, an emptied age lets the user on; one out of range or no number is refused
+// once as the user goes on and on each Enter, and keeps what was typed.
+TEST_F(analysis_focus, within_the_ranges_only_a_given_age_is_checked) {
+  show_the_ranges();
+  type_age_from("");
+  environment.dialogs.clear();
+  press(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), age_to());
+  EXPECT_EQ(shown(), std::vector<std::string>{});
+
+  struct refused_age {
+    const char* typed;
+    std::string message;
+  };
+  for (const refused_age& age :
+       {refused_age{"77", "Valid value range is 0 - 50"}, {"x", "x is not a valid number."}}) {
+    SCOPED_TRACE(age.typed);
+    type_age_from(age.typed);
+    environment.dialogs.clear();
+    press(Qt::Key_Tab);
+    activate_again(window);
+    EXPECT_EQ(shown(), std::vector<std::string>{age.message});
+    EXPECT_EQ(QApplication::focusWidget(), age_from());
+    press(Qt::Key_Return);
+    activate_again(window);
+    EXPECT_EQ(shown(), (std::vector<std::string>{age.message, age.message}));
+    EXPECT_EQ(age_from()->text(), age.typed);
+  }
+
+  type_age_from("20");
+  environment.dialogs.clear();
+  press(Qt::Key_Tab);
+  EXPECT_EQ(shown(), std::vector<std::string>{});
+  EXPECT_EQ(QApplication::focusWidget(), age_to());
+  EXPECT_TRUE(window.findChild<QWidget*>("ranges_graph_panel")->isVisible());
+}
+
+// The amount is a figure of the page, not a text of the file: a paste comes without the blanks
+// around it, and what is no number is refused in words about the number.
+TEST_F(analysis_focus, the_amount_takes_a_trimmed_paste_and_refuses_in_its_own_words) {
+  show_five_best();
+  QApplication::clipboard()->setText(QStringLiteral(" 3\n"));
+  press(Qt::Key_A, Qt::ControlModifier);
+  press(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(amount()->text(), "3");
+  press(Qt::Key_Return);
+  EXPECT_EQ(averages().evaluated, "3");
+
+  environment.dialogs.clear();
+  QApplication::clipboard()->setText(QString::fromUtf8("1\u0142"));
+  press(Qt::Key_A, Qt::ControlModifier);
+  press(Qt::Key_V, Qt::ControlModifier);
+  press(Qt::Key_Return);
+  activate_again(window);
+  EXPECT_EQ(shown(), std::vector<std::string>{"1\u0142 is not a valid number."});
+  EXPECT_EQ(QApplication::focusWidget(), amount());
 }
 
 }  // namespace

@@ -373,6 +373,9 @@ class club_picker_in_the_window : public three_kinds_file_test {
       EXPECT_EQ(QApplication::focusWidget(), shown.filter_edit_box);
       use(shown);
       EXPECT_FALSE(shown.isVisible());
+      // A picker a failed step left open is closed, so that the next opening starts afresh.
+      if (shown.isVisible())
+        shown.reject();
     });
     focus_on("find_club_co_owned_by_btn");
     QTest::mouseClick(window.controls().get<QPushButton>("find_club_co_owned_by_btn"),
@@ -385,8 +388,22 @@ class club_picker_in_the_window : public three_kinds_file_test {
   static std::string club_name(const QString& line) {
     return line.section(';', 0, 0).toStdString();
   }
-  static void type(const char* text) { QTest::keyClicks(QApplication::focusWidget(), text); }
-  static void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+  // Keys go where the focus is. With no control focused the step fails and the test goes on,
+  // as the user's keys would go nowhere.
+  static void type(const char* text) {
+    if (QWidget* focused = focused_control())
+      QTest::keyClicks(focused, text);
+  }
+  static void press(Qt::Key key) {
+    if (QWidget* focused = focused_control())
+      QTest::keyClick(focused, key);
+  }
+  static QWidget* focused_control() {
+    QWidget* focused = QApplication::focusWidget();
+    if (focused == nullptr)
+      ADD_FAILURE() << "no control has the focus";
+    return focused;
+  }
 
   Tfrm_find_club_name picker;
 };
@@ -409,6 +426,7 @@ TEST_F(club_picker_in_the_window, every_opening_types_into_the_filter) {
               EXPECT_EQ(p.filter_edit_box->text(), "Broutalburg");
               press(Qt::Key_Up);
               EXPECT_EQ(QApplication::focusWidget(), p.club_name_list_box);
+              ASSERT_NE(p.club_name_list_box->currentItem(), nullptr);
               EXPECT_EQ(club_name(p.club_name_list_box->currentItem()->text()),
                         "Real Broutalburg 1897");
               press(Qt::Key_Escape);

@@ -14,6 +14,7 @@
 #include "../sub_records/item_panel_views.h"
 #include "change_tracking/item_matching.h"
 #include "file_menu_test_support.h"
+#include "platform/string_grid.h"
 #include "record_form/item_selection.h"
 #include "sub_records/item_list_kinds.h"
 #include "sub_records/item_list_places.h"
@@ -166,6 +167,48 @@ INSTANTIATE_TEST_SUITE_P(every_kind, item_delete_focus, ::testing::ValuesIn([] {
                            std::vector<item_kind> kinds;
                            for (const item_list_place& place : item_list_places())
                              kinds.push_back(place.kind);
+                           return kinds;
+                         }()),
+                         [](const auto& info) { return std::string(place_of(info.param).list); });
+
+// A grid without items keeps the disabled look and is passed by as a disabled one was: Tab and
+// Shift+Tab go round it, never into a header over a blank row.
+class empty_grid_tab : public item_delete_focus {};
+
+TEST_P(empty_grid_tab, goes_round_it_both_ways) {
+  const item_list_place& place = place_of(GetParam());
+  item_panel_views::visit_kind(place.kind, [&](auto shown_kind) {
+    constexpr item_kind Kind = decltype(shown_kind)::value;
+    ASSERT_TRUE(show_staff_for<Kind>({false, deleted_by::del_button, "no items"}));
+    auto* grid = window.controls().get<string_grid>(place.list);
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(grid->shows_as_empty());
+    QWidget* add = window.controls().find(place.add_button);
+    QWidget* copy =
+        place.copy_button != nullptr ? window.controls().find(place.copy_button) : nullptr;
+
+    // Back from Add, past its Copy button where one stands between them.
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    if (copy != nullptr && QApplication::focusWidget() == copy)
+      press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_NE(QApplication::focusWidget(), grid) << "Shift+Tab went into the empty grid";
+    const std::string before = focus_name();
+    press(Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), grid) << "Tab from " << before << " went into it";
+    EXPECT_TRUE(QApplication::focusWidget() == add ||
+                (copy != nullptr && QApplication::focusWidget() == copy))
+        << focus_name();
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(every_grid, empty_grid_tab, ::testing::ValuesIn([] {
+                           std::vector<item_kind> kinds;
+                           for (const item_list_place& place : item_list_places()) {
+                             item_panel_views::visit_kind(place.kind, [&](auto kind) {
+                               if (item_list_kind<decltype(kind)::value>::grid)
+                                 kinds.push_back(place.kind);
+                             });
+                           }
                            return kinds;
                          }()),
                          [](const auto& info) { return std::string(place_of(info.param).list); });

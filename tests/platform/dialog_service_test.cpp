@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <stdexcept>
 
@@ -163,6 +168,40 @@ INSTANTIATE_TEST_SUITE_P(
                     QMessageBox::Ok, QMessageBox::NoButton, "Confirm", dialog_answer::cancel},
         qt_box_case{message_type::warning, message_buttons::yes_no, dialog_answer::yes,
                     QMessageBox::Yes, QMessageBox::NoButton, "Warning", dialog_answer::no}));
+
+// The program keeps no settings: Qt's file dialog, which saves its history and folder as it
+// closes, leaves nothing in the user's configuration folder and reads nothing from it.
+TEST(qt_file_dialogs, leave_nothing_in_the_configuration_folder) {
+  QTemporaryDir configuration;
+  QTemporaryDir staff_folder;
+  const bool configuration_was_set = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+  const QByteArray configuration_before = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit());
+  const QString chosen = QDir(staff_folder.path()).filePath("Team.staff");
+  QFile(chosen).open(QIODevice::WriteOnly);
+
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->selectFile(chosen);
+    static_cast<QDialog*>(dialog)->accept();  // as its Open button does
+  });
+  {
+    qt_dialog_service service;
+    EXPECT_EQ(service.open_file({"Open", "Staff files (*.staff)", staff_folder.path(), ""}),
+              chosen);
+  }
+  QApplication::processEvents();
+  EXPECT_EQ(QDir(configuration.path())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+                .join(' ')
+                .toStdString(),
+            "");
+  if (configuration_was_set)
+    qputenv("XDG_CONFIG_HOME", configuration_before);
+  else
+    qunsetenv("XDG_CONFIG_HOME");
+}
 
 // Without a default named, Enter presses the first button; a question that destroys data is
 // asked with the button that keeps it as the default.

@@ -210,9 +210,9 @@ TEST_F(item_kind_rules, new_items_start_with_their_kinds_values) {
   EXPECT_EQ(career.DateUpdated, stamp);
 }
 
-// A new season starts in 2012 at the file's club with nothing else set; with the lock ticked it
-// starts from the season shown instead (club, dates, currencies, loan fee, draft values), still
-// without apps, goals, transfer fee or any flag.
+// A new season starts in the last season (2024 by the fixture's clock of 2025) at the file's club
+// with nothing else set; with the lock ticked it starts from the season shown instead (club,
+// dates, currencies, loan fee, draft values), still without apps, goals, transfer fee or any flag.
 TEST_F(item_kind_rules, the_history_lock_starts_a_new_season_from_the_one_shown) {
   file_data().file_club_id = 1;
   const auto& shown_season = add_item<history>(1);
@@ -243,7 +243,7 @@ TEST_F(item_kind_rules, the_history_lock_starts_a_new_season_from_the_one_shown)
             shown_season.StaffHistoryDraftAllocationsInvolved);
 
   for (const qor_staff_history* season : {&plain, &locked}) {
-    EXPECT_EQ(season->StaffHistoryYear, 2012);
+    EXPECT_EQ(season->StaffHistoryYear, 2024);
     EXPECT_EQ(season->StaffHistoryYearOrder, 0);
     EXPECT_EQ(season->StaffHistoryAppsText, "");
     EXPECT_EQ(season->StaffHistoryApps, 0);
@@ -262,7 +262,7 @@ TEST_F(item_kind_rules, the_history_lock_starts_a_new_season_from_the_one_shown)
   EXPECT_EQ(lines.back(), &locked);
   auto* grid = named<string_grid>("staff_history_string_grid");
   EXPECT_EQ(grid->row(), 3);
-  EXPECT_EQ(grid->cell(0, 3), "2012");
+  EXPECT_EQ(grid->cell(0, 3), "2024");
   EXPECT_EQ(caption("staff_history_count"), "3 of 3 items");
 }
 

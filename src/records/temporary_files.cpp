@@ -21,6 +21,7 @@
 #include <system_error>
 #include <utility>
 
+#include "file_test_seams.h"
 #include "owned_descriptor.h"
 
 namespace {
@@ -98,29 +99,13 @@ bool is_linked_as(int descriptor, const fs::path& path) {
          ::lstat(path.c_str(), &named) == 0 && same_file(opened, named);
 }
 
-std::function<void(const fs::path&)>& sweep_examined_hook() {
-  static std::function<void(const fs::path&)> hook;
-  return hook;
+const file_test_seams& seams() {
+  return file_test_seams_in_force();
 }
 
-std::function<void(int)>& temporary_created_hook() {
-  static std::function<void(int)> hook;
-  return hook;
-}
-
-std::function<void(const fs::path&)>& temporary_creating_hook() {
-  static std::function<void(const fs::path&)> hook;
-  return hook;
-}
-
-bool& unnamed_temporary_files_refused() {
-  static bool refused = false;
-  return refused;
-}
-
-void call_temporary_created_hook(int descriptor) {
-  if (temporary_created_hook()) {
-    temporary_created_hook()(descriptor);
+void call_temporary_created_seam(int descriptor) {
+  if (seams().temporary_created) {
+    seams().temporary_created(descriptor);
   }
 }
 
@@ -150,8 +135,8 @@ void remove_if_unlocked(const fs::path& path, const struct stat* kept,
       (!now || examined.st_mtim.tv_sec > *now - creating_file_grace_seconds)) {
     return;
   }
-  if (sweep_examined_hook()) {
-    sweep_examined_hook()(path);
+  if (seams().sweep_examined) {
+    seams().sweep_examined(path);
   }
   const owned_descriptor opened(
       ::open(reached_path(found.get()).c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
@@ -208,7 +193,7 @@ int create_unnamed_file(const fs::path& folder, mode_t mode) {
   }
   // A file system without locks leaves the file to the process id alone.
   ::flock(file.get(), LOCK_EX | LOCK_NB);
-  call_temporary_created_hook(file.get());
+  call_temporary_created_seam(file.get());
   return file.release();
 }
 
@@ -255,8 +240,8 @@ int create_named_file(const fs::path& folder, mode_t mode, fs::path& path, std::
       }
       return -1;
     }
-    if (temporary_creating_hook()) {
-      temporary_creating_hook()(creating);
+    if (seams().temporary_creating) {
+      seams().temporary_creating(creating);
     }
     // A sweep that cannot see this process, from another computer or another set of process
     // ids, leaves the file alone for some minutes; a program that sweeps by other rules may
@@ -271,7 +256,7 @@ int create_named_file(const fs::path& folder, mode_t mode, fs::path& path, std::
       error = temporary_file_errc::taken;
       continue;
     }
-    call_temporary_created_hook(descriptor.get());
+    call_temporary_created_seam(descriptor.get());
     // The digits are the creating name's, which no other process drew, so that the rename
     // replaces no file but one planted there.
     path = folder / temporary_name_of(creating_name);
@@ -316,7 +301,7 @@ std::error_code temporary_file::create_for_replacement(const fs::path& folder, m
   if (is_append_only_folder(folder)) {
     return temporary_file_errc::append_only;
   }
-  if (!unnamed_temporary_files_refused()) {
+  if (!seams().unnamed_files_refused) {
     owned_descriptor unnamed(create_unnamed_file(folder, mode));
     if (unnamed.get() >= 0) {
       if (!name_unnamed_file(unnamed.get(), folder, path_)) {
@@ -335,7 +320,7 @@ std::error_code temporary_file::create_for_replacement(const fs::path& folder, m
 }
 
 std::error_code temporary_file::create_for_new_file(const fs::path& folder, mode_t mode) {
-  if (!unnamed_temporary_files_refused()) {
+  if (!seams().unnamed_files_refused) {
     descriptor_ = create_unnamed_file(folder, mode);
     if (descriptor_ >= 0 || !refuses_unnamed_files(errno)) {
       return descriptor_ >= 0 ? std::error_code() : last_system_error();
@@ -390,20 +375,4 @@ void remove_abandoned_temporary_files(const fs::path& folder, const fs::path& ke
       remove_if_unlocked(entry->path(), kept_exists ? &kept_status : nullptr, now);
     }
   }
-}
-
-void set_sweep_examined_hook(std::function<void(const fs::path&)> hook) {
-  sweep_examined_hook() = std::move(hook);
-}
-
-void set_temporary_created_hook(std::function<void(int descriptor)> hook) {
-  temporary_created_hook() = std::move(hook);
-}
-
-void set_temporary_creating_hook(std::function<void(const fs::path&)> hook) {
-  temporary_creating_hook() = std::move(hook);
-}
-
-void set_unnamed_temporary_files_refused(bool refused) {
-  unnamed_temporary_files_refused() = refused;
 }

@@ -3,7 +3,6 @@
 #include <sys/types.h>
 
 #include <filesystem>
-#include <functional>
 #include <string_view>
 #include <system_error>
 #include <type_traits>
@@ -85,18 +84,3 @@ void sync_folder(const std::filesystem::path& folder);
 // just changed the folder: its time is the file system's clock's now.
 void remove_abandoned_temporary_files(const std::filesystem::path& folder,
                                       const std::filesystem::path& kept);
-
-// For tests: called with a file's path once a sweep has examined the file the name leads to,
-// before it opens, locks and removes it. None when empty.
-void set_sweep_examined_hook(std::function<void(const std::filesystem::path&)> hook);
-
-// For tests: called with the path of a file just created under its name for creation, where
-// unnamed files are refused, before it is locked. None when empty.
-void set_temporary_creating_hook(std::function<void(const std::filesystem::path&)> hook);
-
-// For tests: called with the descriptor of a fresh temporary file, once it is locked and before
-// it takes its temporary name, if it takes one. None when empty.
-void set_temporary_created_hook(std::function<void(int descriptor)> hook);
-
-// For tests: creates temporary files as on a file system that refuses unnamed ones.
-void set_unnamed_temporary_files_refused(bool refused);

@@ -289,19 +289,6 @@ TEST(TemporaryFileCreation, AFailureGivesItsOwnReason) {
   EXPECT_EQ(file.descriptor(), -1);
 }
 
-// Sets how temporary files are made for one test: the hook between creating one and naming it,
-// and whether the file system seems to refuse unnamed files.
-struct creation_guard {
-  creation_guard(bool unnamed_refused, std::function<void(int)> hook) {
-    set_unnamed_temporary_files_refused(unnamed_refused);
-    set_temporary_created_hook(std::move(hook));
-  }
-  ~creation_guard() {
-    set_temporary_created_hook({});
-    set_unnamed_temporary_files_refused(false);
-  }
-};
-
 // The two ways a temporary file is made.
 struct creation_way {
   const char* how;
@@ -316,7 +303,8 @@ TEST_F(AbandonedTemporaryFiles, ASaveKilledBeforeItsTemporaryFileIsNamedLeavesNo
     SCOPED_TRACE(how);
     const pid_t child = ::fork();
     if (child == 0) {
-      const creation_guard killed(unnamed_refused, [](int) { ::raise(SIGKILL); });
+      const file_test_seams_guard killed({.temporary_created = [](int) { ::raise(SIGKILL); },
+                                          .unnamed_files_refused = unnamed_refused});
       file_replacement file;
       file.open(target.string());
       ::_exit(1);
@@ -360,7 +348,7 @@ TEST_F(AbandonedTemporaryFiles, APeersSweepBeforeTheTemporaryFileIsNamedFindsItL
   for (const auto& [how, unnamed_refused] : creation_ways) {
     SCOPED_TRACE(how);
     int seen = 0;
-    const creation_guard peer(unnamed_refused, [&](int descriptor) {
+    const auto sweep_and_try_the_lock = [&](int descriptor) {
       ++seen;
       sweep_as_a_peer(folder.path());
       const std::string reopened = "/proc/self/fd/" + std::to_string(descriptor);
@@ -368,7 +356,9 @@ TEST_F(AbandonedTemporaryFiles, APeersSweepBeforeTheTemporaryFileIsNamedFindsItL
       ASSERT_GE(other, 0);
       EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0) << "the lock was free";
       ::close(other);
-    });
+    };
+    const file_test_seams_guard peer(
+        {.temporary_created = sweep_and_try_the_lock, .unnamed_files_refused = unnamed_refused});
     ASSERT_TRUE(save()) << get_last_error();
     EXPECT_EQ(seen, 1);
     EXPECT_EQ(files_in(folder.path()), std::vector<std::string>{"Club.staff"});
@@ -408,7 +398,7 @@ TEST_F(AbandonedTemporaryFiles, AnAppendOnlyFolderIsRefusedSayingSoAndKeepsNoFil
   }
   for (const auto& [how, unnamed_refused] : creation_ways) {
     SCOPED_TRACE(how);
-    const creation_guard way(unnamed_refused, {});
+    const file_test_seams_guard way({.unnamed_files_refused = unnamed_refused});
     EXPECT_FALSE(save());
     EXPECT_EQ(get_last_error(), "save_data failed to open file " + target.string() +
                                     ": the folder " + folder.path().string() +
@@ -419,18 +409,12 @@ TEST_F(AbandonedTemporaryFiles, AnAppendOnlyFolderIsRefusedSayingSoAndKeepsNoFil
   }
 }
 
-// Sets, for one test, that the file system refuses unnamed files and what happens between
-// creating a temporary file under its name for creation and locking it.
-struct creating_hook_guard {
-  explicit creating_hook_guard(std::function<void(const std::filesystem::path&)> hook) {
-    set_unnamed_temporary_files_refused(true);
-    set_temporary_creating_hook(std::move(hook));
-  }
-  ~creating_hook_guard() {
-    set_temporary_creating_hook({});
-    set_unnamed_temporary_files_refused(false);
-  }
-};
+// Where the file system refuses unnamed files, does `act` between creating a temporary file
+// under its name for creation and locking it.
+file_test_seams between_creating_and_locking(
+    std::function<void(const std::filesystem::path&)> act) {
+  return {.temporary_creating = std::move(act), .unnamed_files_refused = true};
+}
 
 // Runs the sweep as a computer that shares the folder would: from another set of process ids,
 // where no process of this computer is seen running. False where the system allows no such set.
@@ -466,14 +450,14 @@ TEST_F(AbandonedTemporaryFiles, APeersSweepBetweenCreatingAndLockingLeavesTheFil
   write_text_file(old_leftover, "");
   make_old(old_leftover);
   int seen = 0;
-  const creating_hook_guard peer([&](const std::filesystem::path& creating) {
+  const file_test_seams_guard peer(between_creating_and_locking([&](const auto& creating) {
     ++seen;
     if (!sweep_from_another_computer(folder.path(), target)) {
       return;
     }
     EXPECT_FALSE(std::filesystem::exists(old_leftover)) << "the peer saw this process running";
     EXPECT_TRUE(std::filesystem::exists(creating)) << "the peer took the save's file";
-  });
+  }));
   ASSERT_TRUE(save()) << get_last_error();
   if (std::filesystem::exists(old_leftover)) {
     GTEST_SKIP() << "no other set of process ids can be made here";
@@ -517,7 +501,7 @@ TEST_F(AbandonedTemporaryFiles, EveryFailureToMakeTheTemporaryFileNamesItsCause)
   };
   for (const auto& [what_happens_before_the_lock, act, message, files_left] : cases) {
     SCOPED_TRACE(what_happens_before_the_lock);
-    const creating_hook_guard hook(act);
+    const file_test_seams_guard hook(between_creating_and_locking(act));
     EXPECT_FALSE(save());
     if (append_only && !append_only->is_set()) {
       RecordProperty("not_made", "append-only folder");
@@ -535,14 +519,6 @@ TEST_F(AbandonedTemporaryFiles, EveryFailureToMakeTheTemporaryFileNamesItsCause)
     ::close(descriptor);
   }
 }
-
-// Sets the sweep's hook for one test.
-struct sweep_hook_guard {
-  explicit sweep_hook_guard(std::function<void(const std::filesystem::path&)> hook) {
-    set_sweep_examined_hook(std::move(hook));
-  }
-  ~sweep_hook_guard() { set_sweep_examined_hook({}); }
-};
 
 // What the sweep examined is what it opens and removes: a file put at the name after the sweep
 // examined the leftover there is neither opened nor removed.
@@ -576,12 +552,12 @@ TEST(TemporaryFileSweep, RemovesOnlyTheFileItExamined) {
     if (has_stand_in) {
       ASSERT_GE(::inotify_add_watch(watch, stand_in.c_str(), IN_OPEN), 0);
     }
-    const sweep_hook_guard hook([&](const std::filesystem::path& examined) {
+    const file_test_seams_guard hook({.sweep_examined = [&](const std::filesystem::path& examined) {
       EXPECT_EQ(examined, leftover);
       if (has_stand_in) {
         std::filesystem::rename(stand_in, leftover);
       }
-    });
+    }});
 
     remove_abandoned_temporary_files(folder.path(), folder / "Club.staff");
     EXPECT_EQ(std::filesystem::symlink_status(leftover).type(), left);

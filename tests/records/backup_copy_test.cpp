@@ -93,7 +93,7 @@ class BackupCopyCutShort : public testing::Test {
     const pid_t child = ::fork();
     if (child == 0) {
       ::close(ends[0]);
-      set_unnamed_temporary_files_refused(unnamed_refused);
+      set_file_test_seams({.unnamed_files_refused = unnamed_refused});
       if (!cut.cut()) {
         ::_exit(cut_not_made);
       }

@@ -477,14 +477,6 @@ TEST_F(StaffWriter, FailedBackupIsAWarningAndTheSaveGoesOn) {
   EXPECT_TRUE(std::filesystem::exists(folder / "out.staff"));
 }
 
-// Sets the backup copy's hook for one test.
-struct copying_hook_guard {
-  explicit copying_hook_guard(std::function<void()> hook) {
-    set_backup_copying_hook(std::move(hook));
-  }
-  ~copying_hook_guard() { set_backup_copying_hook({}); }
-};
-
 // The descriptors of the copy are looked at while it holds both files.
 TEST_F(StaffWriter, BackupCopyHoldsItsFilesCloseOnExec) {
   namespace fs = std::filesystem;
@@ -506,10 +498,10 @@ TEST_F(StaffWriter, BackupCopyHoldsItsFilesCloseOnExec) {
     return std::nullopt;
   };
   std::optional<long> source_flags, target_flags;
-  const copying_hook_guard hook([&] {
+  const file_test_seams_guard hook({.backup_copying = [&] {
     source_flags = open_flags(folder.path());
     target_flags = open_flags(backup_folder());
-  });
+  }});
 
   EXPECT_EQ(backup_staff_file(source, locale, clock), "");
   ASSERT_TRUE(source_flags && target_flags) << "the copy was not seen holding both files";

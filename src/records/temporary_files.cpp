@@ -271,6 +271,8 @@ int create_named_file(const fs::path& folder, mode_t mode, fs::path& path, std::
       path.clear();
       return -1;
     }
+    // What took an earlier attempt's file does not fail this one.
+    error.clear();
     return descriptor.release();
   }
   return -1;

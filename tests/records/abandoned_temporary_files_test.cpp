@@ -23,6 +23,7 @@
 #include "records/file_replacement.h"
 #include "records/last_error.h"
 #include "records/program_paths.h"
+#include "records/staff_backup.h"
 #include "records/staff_writer.h"
 #include "records/temporary_files.h"
 #include "records_test_support.h"
@@ -464,6 +465,58 @@ TEST_F(AbandonedTemporaryFiles, APeersSweepBetweenCreatingAndLockingLeavesTheFil
   }
   EXPECT_EQ(seen, 1);
   EXPECT_EQ(files_in(folder.path()), std::vector<std::string>{"Club.staff"});
+}
+
+// A file another program takes before it is locked costs that attempt alone: the next file made
+// serves the save, or the backup, which makes its own the same way.
+TEST_F(AbandonedTemporaryFiles, AFileTakenBeforeItsLockCostsOnlyThatAttempt) {
+  ASSERT_TRUE(load_file(fixture_path("every_section.staff"), data, locale));
+  ASSERT_TRUE(save());
+  const std::string saved = read_text_file(target);
+  const program_folder_guard program(folder / "program");
+  const std::filesystem::path backup = backup_folder() / "Club_31_12_2012_14_05_09.staff";
+  std::vector<int> peer_locks;
+  struct taking {
+    const char* how;
+    std::function<void(const std::filesystem::path&)> take;
+  };
+  const taking takings[] = {
+      {"removed", [](const auto& file) { ::unlink(file.c_str()); }},
+      {"locked",
+       [&](const auto& file) {
+         const int descriptor = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+         ::flock(descriptor, LOCK_EX | LOCK_NB);
+         peer_locks.push_back(descriptor);
+       }},
+  };
+  struct taken_file {
+    const char* whose;
+    int made;  // the save makes its file first, the backup after it
+  };
+  for (const auto& [how, take] : takings) {
+    for (const auto& [whose, made] : {taken_file{"the save's", 1}, taken_file{"the backup's", 2}}) {
+      SCOPED_TRACE(std::string(whose) + " first file " + how);
+      int files_made = 0;
+      const file_test_seams_guard peer(between_creating_and_locking([&](const auto& file) {
+        if (++files_made == made) {
+          take(file);
+        }
+      }));
+      std::string backup_warning;
+      data.file.file_name = target.string();
+      EXPECT_TRUE(save_data(target.string(), data, {locale, clock}, backup_warning))
+          << get_last_error();
+      EXPECT_EQ(files_made, 3);
+      EXPECT_EQ(backup_warning, "");
+      EXPECT_TRUE(read_text_file(backup) == saved) << "no whole backup";
+      EXPECT_TRUE(read_text_file(target) == saved) << "the file was not saved whole";
+      EXPECT_EQ(files_in(folder.path()), (std::vector<std::string>{"Club.staff", "program"}));
+      std::filesystem::remove_all(backup_folder());
+    }
+  }
+  for (const int descriptor : peer_locks) {
+    ::close(descriptor);
+  }
 }
 
 // A save that makes no temporary file says why, and leaves what it could not remove only.

@@ -21,6 +21,10 @@ struct file_test_seams {
   // Temporary files are made as on a file system that refuses unnamed ones (network shares,
   // FUSE).
   bool unnamed_files_refused = false;
+  // A complete temporary file that has a name takes its final one as on a file system that can
+  // neither rename without replacing (renameat2 answers EINVAL) nor make a second link (link
+  // answers EPERM); such a file system refuses unnamed files as well.
+  bool exclusive_naming_refused = false;
 };
 
 // Puts the seams in force, replacing all those before.

@@ -177,6 +177,35 @@ bool link_descriptor(int descriptor, const fs::path& name) {
                   AT_SYMLINK_FOLLOW) == 0;
 }
 
+// Renames the file to a name that nothing has; false with errno set, EEXIST when the name was
+// taken.
+bool rename_without_replacing(const fs::path& from, const fs::path& to) {
+  if (seams().exclusive_naming_refused) {
+    errno = EINVAL;
+    return false;
+  }
+  return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+}
+
+// The errors of a file system, or a kernel, that cannot rename without replacing.
+bool cannot_rename_without_replacing(int error) {
+  return error == EINVAL || error == ENOSYS;
+}
+
+// Gives the file a second name, never replacing what has it; false with errno set.
+bool link_name(const fs::path& from, const fs::path& to) {
+  if (seams().exclusive_naming_refused) {
+    errno = EPERM;
+    return false;
+  }
+  return ::link(from.c_str(), to.c_str()) == 0;
+}
+
+// The errors of a file system that makes no second links; FUSE ones answer EPERM.
+bool makes_no_links(int error) {
+  return error == EPERM || error == ENOSYS || error == EOPNOTSUPP;
+}
+
 // Creates an unnamed file in the folder and locks it, which nobody else can reach yet. The
 // descriptor, or -1 with errno set.
 int create_unnamed_file(const fs::path& folder, mode_t mode) {
@@ -341,13 +370,33 @@ bool temporary_file::give_name(const fs::path& name) {
   if (path_.empty()) {
     return link_descriptor(descriptor_, name);
   }
-  if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) {
+  if (rename_without_replacing(path_, name)) {
     path_.clear();
     return true;
   }
+  if (!cannot_rename_without_replacing(errno)) {
+    return false;
+  }
   // A file system that cannot rename without replacing gets the name as a second link; the
   // temporary one goes with this object.
-  return errno == EINVAL && ::link(path_.c_str(), name.c_str()) == 0;
+  if (link_name(path_, name)) {
+    return true;
+  }
+  if (!makes_no_links(errno)) {
+    return false;
+  }
+  // One that can do neither gets a plain rename once nothing is seen at the name, as far as its
+  // file system lets that be seen: what another program puts there in the moment between is
+  // replaced.
+  if (struct stat found{}; ::lstat(name.c_str(), &found) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  if (errno != ENOENT || ::rename(path_.c_str(), name.c_str()) != 0) {
+    return false;
+  }
+  path_.clear();
+  return true;
 }
 
 void sync_folder(const fs::path& folder) {

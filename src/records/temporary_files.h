@@ -61,8 +61,9 @@ class temporary_file {
   const std::filesystem::path& path() const { return path_; }
 
   // Gives the complete file the name in its folder, where its temporary name goes; whatever has
-  // the name already stays, so that a link there is not written through. False with errno set
-  // when that failed, EEXIST when the name was taken.
+  // the name already stays, so that a link there is not written through. A file system that can
+  // neither rename without replacing nor link gives it by a plain rename once nothing is seen at
+  // the name. False with errno set when that failed, EEXIST when the name was taken.
   bool give_name(const std::filesystem::path& name);
   // For a caller that renamed the file away from its temporary name.
   void forget_name() { path_.clear(); }

@@ -519,58 +519,61 @@ TEST_F(AbandonedTemporaryFiles, AFileTakenBeforeItsLockCostsOnlyThatAttempt) {
   }
 }
 
-// A save that makes no temporary file says why, and leaves what it could not remove only.
-TEST_F(AbandonedTemporaryFiles, EveryFailureToMakeTheTemporaryFileNamesItsCause) {
+// A save whose every temporary file another program takes says so, and leaves none of them.
+TEST_F(AbandonedTemporaryFiles, EveryFileTakenBeforeItsLockFailsTheSaveSayingSo) {
   ASSERT_TRUE(save());
   const std::string saved = read_text_file(target);
-  const std::string taken = "save_data failed to open file " + target.string() +
-                            ": another program took each temporary file made in the folder "
-                            "before it could be locked";
   std::vector<int> peer_locks;
-  std::optional<append_only_folder> append_only;
   struct failure_case {
     const char* what_happens_before_the_lock;
     std::function<void(const std::filesystem::path&)> act;
-    std::string message;
-    std::size_t files_left;  // besides the target: the empty file made in an append-only folder
   };
   const failure_case cases[] = {
-      {"another program removes each file", [](const auto& file) { ::unlink(file.c_str()); }, taken,
-       0},
+      {"another program removes each file", [](const auto& file) { ::unlink(file.c_str()); }},
       {"another program locks each file",
        [&](const auto& file) {
          const int descriptor = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
          ::flock(descriptor, LOCK_EX | LOCK_NB);
          peer_locks.push_back(descriptor);
-       },
-       taken, 0},
-      // As a file system shows it that keeps no such flag of its own, a network share's.
-      {"the folder turns out append-only", [&](const auto&) { append_only.emplace(folder.path()); },
-       "save_data failed to open file " + target.string() + ": the folder " +
-           folder.path().string() +
-           " is append-only: files may be added there but none renamed or removed, which saving "
-           "needs beside the file",
-       1},
+       }},
   };
-  for (const auto& [what_happens_before_the_lock, act, message, files_left] : cases) {
+  for (const auto& [what_happens_before_the_lock, act] : cases) {
     SCOPED_TRACE(what_happens_before_the_lock);
     const file_test_seams_guard hook(between_creating_and_locking(act));
     EXPECT_FALSE(save());
-    if (append_only && !append_only->is_set()) {
-      RecordProperty("not_made", "append-only folder");
-      continue;
-    }
-    EXPECT_EQ(get_last_error(), message);
+    EXPECT_EQ(get_last_error(), "save_data failed to open file " + target.string() +
+                                    ": another program took each temporary file made in the "
+                                    "folder before it could be locked");
     EXPECT_EQ(read_text_file(target), saved);
-    const std::vector<std::string> left = temporary_files_in(folder.path());
-    ASSERT_EQ(left.size(), files_left);
-    for (const std::string& name : left) {
-      EXPECT_EQ(std::filesystem::file_size(folder / name), 0u) << name;
-    }
+    EXPECT_EQ(temporary_files_in(folder.path()), std::vector<std::string>{});
   }
   for (const int descriptor : peer_locks) {
     ::close(descriptor);
   }
+}
+
+// As a file system shows it that keeps no append-only flag of its own, a network share's: the
+// folder is found append-only only once the rename is refused. The save says so and leaves only
+// the empty file it could not remove.
+TEST_F(AbandonedTemporaryFiles, AFolderFoundAppendOnlyAtTheRenameFailsTheSaveSayingSo) {
+  ASSERT_TRUE(save());
+  const std::string saved = read_text_file(target);
+  std::optional<append_only_folder> append_only;
+  const file_test_seams_guard hook(
+      between_creating_and_locking([&](const auto&) { append_only.emplace(folder.path()); }));
+  const bool saved_again = save();
+  if (!append_only || !append_only->is_set()) {
+    GTEST_SKIP() << "the file system keeps no append-only flag here, or this user may not set it";
+  }
+  EXPECT_FALSE(saved_again);
+  EXPECT_EQ(get_last_error(), "save_data failed to open file " + target.string() + ": the folder " +
+                                  folder.path().string() +
+                                  " is append-only: files may be added there but none renamed or "
+                                  "removed, which saving needs beside the file");
+  EXPECT_EQ(read_text_file(target), saved);
+  const std::vector<std::string> left = temporary_files_in(folder.path());
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(std::filesystem::file_size(folder / left.front()), 0u);
 }
 
 // What the sweep examined is what it opens and removes: a file put at the name after the sweep

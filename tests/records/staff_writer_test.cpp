@@ -224,17 +224,21 @@ TEST_F(StaffWriter, RecordWithAQuoteIsRefusedAndTheOldFileStaysWhole) {
   EXPECT_FALSE(save(folder / "out.staff", data));
   EXPECT_EQ(get_last_error(),
             "save_data - record 120 of STAFF_JOB_ORIG_DATA cannot be written: its column "
-            "Researcher holds a double quote, carriage return or line feed");
+            "Researcher holds a double quote");
   EXPECT_EQ(read_text_file(folder / "out.staff"), "old content\n");
   EXPECT_EQ(files_in(folder.path()),
             (std::vector<std::string>{"Team.staff", "out.staff", "program"}));
   EXPECT_EQ(data.file.file_name, (folder / "Team.staff").string());
 
   data.records.staff_job_orig_list[1]->Researcher = "R.";
-  data.records.staff_list[0]->StaffNickName = "line\nbreak";
-  EXPECT_FALSE(save(folder / "out.staff", data));
-  EXPECT_NE(get_last_error().find("record 5 of the staff lines"), std::string::npos);
-  EXPECT_NE(get_last_error().find("StaffNickName"), std::string::npos);
+  // The message names the first byte the text cannot hold, in the words the pages use.
+  for (const char* nick_name : {"line\nbreak", "cr\r", "a\r\"b\""}) {
+    data.records.staff_list[0]->StaffNickName = nick_name;
+    EXPECT_FALSE(save(folder / "out.staff", data));
+    EXPECT_EQ(get_last_error(),
+              "save_data - record 5 of the staff lines cannot be written: its column "
+              "StaffNickName holds a line break");
+  }
 }
 
 TEST_F(StaffWriter, CarriageReturnsInFieldsBecomeBlanksSoTheFileCanBeSaved) {

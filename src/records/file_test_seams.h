@@ -9,15 +9,15 @@
 struct file_test_seams {
   // Called with a file's path once a sweep has examined the file the name leads to, before it
   // opens, locks and removes it.
-  std::function<void(const std::filesystem::path&)> sweep_examined;
+  std::function<void(const std::filesystem::path&)> sweep_examined = {};
   // Called with the path of a file just created under its name for creation, where unnamed files
   // are refused, before it is locked.
-  std::function<void(const std::filesystem::path&)> temporary_creating;
+  std::function<void(const std::filesystem::path&)> temporary_creating = {};
   // Called with the descriptor of a fresh temporary file, once it is locked and before it takes
   // its temporary name, if it takes one.
-  std::function<void(int descriptor)> temporary_created;
+  std::function<void(int descriptor)> temporary_created = {};
   // Called while a backup copy holds the source and its copy open, before it reads.
-  std::function<void()> backup_copying;
+  std::function<void()> backup_copying = {};
   // Temporary files are made as on a file system that refuses unnamed ones (network shares,
   // FUSE).
   bool unnamed_files_refused = false;

@@ -246,10 +246,9 @@ std::optional<int> read_record_line(std::string_view line, const record_layout& 
   if (find_quote(after_fields, line.data() + line.size()) != line.data() + line.size()) {
     return std::nullopt;
   }
-  // One search over all the fields; only a line that holds a zero byte is looked at field by
-  // field, since one between fields is ignored like anything else there.
-  if (std::memchr(line.data() + quotes[0], '\0', quotes[wanted - 1] - quotes[0]) != nullptr &&
-      field_holds_zero(line, quotes.data(), wanted)) {
+  // Only a line where the search for the quotes saw a zero byte is looked at field by field: one
+  // between fields is ignored like anything else there.
+  if (found.zero_byte && field_holds_zero(line, quotes.data(), wanted)) {
     return std::nullopt;
   }
   const line_bytes bytes{line.data(), line.data() + line.size() + readable_after};

@@ -76,8 +76,7 @@ void write_field_blocks(std::byte* field, const char* text, std::size_t length,
 }
 #endif
 
-// Stores the text cut to capacity into a zero-filled field; returns the stored part. A zero
-// byte read from the file ends the stored text as it ends any fixed text.
+// Stores the text cut to capacity into a zero-filled field; returns the stored part.
 std::string_view store_text(std::byte* record, const column_step& step, std::string_view text,
                             line_bytes line) {
   const std::size_t capacity = step.text_capacity;
@@ -217,6 +216,17 @@ void fill_unread_boolean_texts(std::byte* record, const record_layout& layout) {
   }
 }
 
+// Whether a zero byte stands between the quotes of one of the line's fields. A fixed text would
+// end there, and the next save would lose the rest of the field.
+bool field_holds_zero(std::string_view line, const std::uint32_t* quotes, std::size_t count) {
+  for (std::size_t at = 0; at < count; at += 2) {
+    if (std::memchr(line.data() + quotes[at], '\0', quotes[at + 1] - quotes[at]) != nullptr) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 std::optional<int> read_record_line(std::string_view line, const record_layout& layout,
@@ -226,7 +236,19 @@ std::optional<int> read_record_line(std::string_view line, const record_layout& 
   const std::size_t wanted = 2 * layout.steps.size();
   std::array<std::uint32_t, 2 * max_columns + extra_quote_offsets> quotes;
   const quotes_found found = find_quotes(line.data(), line.size(), wanted, quotes.data());
-  if (found.count < wanted) {
+  if (found.count != wanted) {
+    return std::nullopt;  // too few fields, or a quote past the last column's
+  }
+  // A quote after the last column's opens a field the section has no column for: a quote inside
+  // a text has shifted every later field of the line. Past the last field there is seldom more
+  // than the line's end to look at.
+  const char* const after_fields = line.data() + quotes[wanted - 1] + 1;
+  if (find_quote(after_fields, line.data() + line.size()) != line.data() + line.size()) {
+    return std::nullopt;
+  }
+  // Only a line where the search for the quotes saw a zero byte is looked at field by field: one
+  // between fields is ignored like anything else there.
+  if (found.zero_byte && field_holds_zero(line, quotes.data(), wanted)) {
     return std::nullopt;
   }
   const line_bytes bytes{line.data(), line.data() + line.size() + readable_after};

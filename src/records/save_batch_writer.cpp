@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "field_text.h"
 #include "last_error.h"
 #include "ordered_batch_pool.h"
 #include "usable_processors.h"
@@ -29,23 +30,35 @@ struct formatted_batch {
   std::unique_ptr<char[]> bytes;
   std::size_t size = 0;
   const field_descriptor* refused = nullptr;  // the column of the record that stopped it
-  std::int32_t refused_id = 0;
+  record_refusal refusal;
 };
 
 struct batch_formatting {
   void operator()(formatted_batch& into) const noexcept {
     const save_batch& batch = *into.source;
     char* out = std::copy(batch.lines.begin(), batch.lines.end(), into.bytes.get());
-    into.refused = batch.run.format ? batch.run.format(batch.run, out, into.refused_id) : nullptr;
+    into.refused = batch.run.format ? batch.run.format(batch.run, out, into.refusal) : nullptr;
     into.size = static_cast<std::size_t>(out - into.bytes.get());
   }
 };
 
+// The words the user is told for the first byte of the text that no field text holds.
+std::string_view unheld_byte_name(std::string_view text) {
+  for (const char byte : text) {
+    for (const byte_no_field_text_holds& unheld : bytes_no_field_text_holds) {
+      if (unheld.byte == byte) {
+        return unheld.name;
+      }
+    }
+  }
+  return {};
+}
+
 std::string refusal_message(const save_batch& batch, const formatted_batch& formatted) {
-  return "save_data - record " + std::to_string(formatted.refused_id) + " of " +
+  return "save_data - record " + std::to_string(formatted.refusal.id) + " of " +
          std::string(batch.run.section) + " cannot be written: its column " +
-         std::string(formatted.refused->name) +
-         " holds a double quote, carriage return or line feed";
+         std::string(formatted.refused->name) + " holds " +
+         std::string(unheld_byte_name(formatted.refusal.text));
 }
 
 // The writes of the file. A part is flushed at its end and checked for every write since the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,12 +15,19 @@
 #include "record_line.h"
 #include "record_store.h"
 
+// A record that cannot be written: its id and the text of its column that holds a byte no field
+// text holds.
+struct record_refusal {
+  std::int32_t id = 0;
+  std::string_view text;
+};
+
 // Records of one vector, from `begin` to `end`, to be written as their lines.
 struct record_run {
   // Writes the lines from `out` on, which has `room` bytes, moving `out` past them; the refused
-  // record's column, with its id in `refused_id`, when a record cannot be written.
+  // record's column, with the record in `refusal`, when a record cannot be written.
   using format_function = const field_descriptor* (*)(const record_run& run, char*& out,
-                                                      std::int32_t& refused_id);
+                                                      record_refusal& refusal);
 
   format_function format = nullptr;
   const void* records = nullptr;  // the record_vector the function was made for
@@ -88,7 +96,7 @@ class save_batch_list {
  private:
   template <class Record>
   static const field_descriptor* format_run(const record_run& run, char*& out,
-                                            std::int32_t& refused_id) {
+                                            record_refusal& refusal) {
     const auto& records = *static_cast<const record_vector<Record>*>(run.records);
     for (std::size_t i = run.begin; i < run.end; ++i) {
       fetch_ahead(records, i, sizeof(Record));
@@ -98,7 +106,10 @@ class save_batch_list {
       }
       if (const field_descriptor* refused =
               write_record_line(out, record_bytes(*record), sizeof(Record), *run.layout)) {
-        refused_id = record_id(*record);
+        const auto text =
+            reinterpret_cast<const char*>(record_bytes(*record)) + refused->file_text_offset();
+        refusal = {record_id(*record),
+                   std::string_view(text, ::strnlen(text, refused->file_text_size()))};
         return refused;
       }
     }

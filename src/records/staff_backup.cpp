@@ -8,8 +8,8 @@
 #include <array>
 #include <cerrno>
 #include <string>
-#include <utility>
 
+#include "file_test_seams.h"
 #include "last_error.h"
 #include "owned_descriptor.h"
 #include "program_paths.h"
@@ -50,11 +50,6 @@ const char* kind_of(mode_t mode) {
     default:
       return "a socket";
   }
-}
-
-std::function<void()>& copying_hook() {
-  static std::function<void()> hook;
-  return hook;
 }
 
 // Gives the complete copy the name `target`, replacing an earlier copy of the name, and leaves
@@ -103,8 +98,8 @@ std::string copy_regular_file(const std::filesystem::path& source,
           copy.create_for_new_file(target.parent_path(), status.st_mode & 0777)) {
     return error.message();
   }
-  if (copying_hook()) {
-    copying_hook()();
+  if (const file_test_seams& seams = file_test_seams_in_force(); seams.backup_copying) {
+    seams.backup_copying();
   }
   std::array<char, 1 << 16> buffer;
   for (;;) {
@@ -164,8 +159,4 @@ std::string backup_staff_file(const std::filesystem::path& source, const system_
   // Backups killed while they wrote may have left their temporary files here.
   remove_abandoned_temporary_files(folder, target);
   return {};
-}
-
-void set_backup_copying_hook(std::function<void()> hook) {
-  copying_hook() = std::move(hook);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include "system_locale.h"
@@ -23,7 +22,3 @@ std::filesystem::path backup_folder();
 // folder, a device). Returns an empty text on success, else a warning for the user.
 std::string backup_staff_file(const std::filesystem::path& source, const system_locale& locale,
                               const system_clock_source& clock);
-
-// For tests: called while the copy holds the source and its copy open, before it reads. None
-// when empty.
-void set_backup_copying_hook(std::function<void()> hook);

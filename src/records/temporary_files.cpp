@@ -21,6 +21,7 @@
 #include <system_error>
 #include <utility>
 
+#include "file_test_seams.h"
 #include "owned_descriptor.h"
 
 namespace {
@@ -98,29 +99,13 @@ bool is_linked_as(int descriptor, const fs::path& path) {
          ::lstat(path.c_str(), &named) == 0 && same_file(opened, named);
 }
 
-std::function<void(const fs::path&)>& sweep_examined_hook() {
-  static std::function<void(const fs::path&)> hook;
-  return hook;
+const file_test_seams& seams() {
+  return file_test_seams_in_force();
 }
 
-std::function<void(int)>& temporary_created_hook() {
-  static std::function<void(int)> hook;
-  return hook;
-}
-
-std::function<void(const fs::path&)>& temporary_creating_hook() {
-  static std::function<void(const fs::path&)> hook;
-  return hook;
-}
-
-bool& unnamed_temporary_files_refused() {
-  static bool refused = false;
-  return refused;
-}
-
-void call_temporary_created_hook(int descriptor) {
-  if (temporary_created_hook()) {
-    temporary_created_hook()(descriptor);
+void call_temporary_created_seam(int descriptor) {
+  if (seams().temporary_created) {
+    seams().temporary_created(descriptor);
   }
 }
 
@@ -150,8 +135,8 @@ void remove_if_unlocked(const fs::path& path, const struct stat* kept,
       (!now || examined.st_mtim.tv_sec > *now - creating_file_grace_seconds)) {
     return;
   }
-  if (sweep_examined_hook()) {
-    sweep_examined_hook()(path);
+  if (seams().sweep_examined) {
+    seams().sweep_examined(path);
   }
   const owned_descriptor opened(
       ::open(reached_path(found.get()).c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
@@ -192,6 +177,35 @@ bool link_descriptor(int descriptor, const fs::path& name) {
                   AT_SYMLINK_FOLLOW) == 0;
 }
 
+// Renames the file to a name that nothing has; false with errno set, EEXIST when the name was
+// taken.
+bool rename_without_replacing(const fs::path& from, const fs::path& to) {
+  if (seams().exclusive_naming_refused) {
+    errno = EINVAL;
+    return false;
+  }
+  return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+}
+
+// The errors of a file system, or a kernel, that cannot rename without replacing.
+bool cannot_rename_without_replacing(int error) {
+  return error == EINVAL || error == ENOSYS;
+}
+
+// Gives the file a second name, never replacing what has it; false with errno set.
+bool link_name(const fs::path& from, const fs::path& to) {
+  if (seams().exclusive_naming_refused) {
+    errno = EPERM;
+    return false;
+  }
+  return ::link(from.c_str(), to.c_str()) == 0;
+}
+
+// The errors of a file system that makes no second links; FUSE ones answer EPERM.
+bool makes_no_links(int error) {
+  return error == EPERM || error == ENOSYS || error == EOPNOTSUPP;
+}
+
 // Creates an unnamed file in the folder and locks it, which nobody else can reach yet. The
 // descriptor, or -1 with errno set.
 int create_unnamed_file(const fs::path& folder, mode_t mode) {
@@ -208,7 +222,7 @@ int create_unnamed_file(const fs::path& folder, mode_t mode) {
   }
   // A file system without locks leaves the file to the process id alone.
   ::flock(file.get(), LOCK_EX | LOCK_NB);
-  call_temporary_created_hook(file.get());
+  call_temporary_created_seam(file.get());
   return file.release();
 }
 
@@ -255,8 +269,8 @@ int create_named_file(const fs::path& folder, mode_t mode, fs::path& path, std::
       }
       return -1;
     }
-    if (temporary_creating_hook()) {
-      temporary_creating_hook()(creating);
+    if (seams().temporary_creating) {
+      seams().temporary_creating(creating);
     }
     // A sweep that cannot see this process, from another computer or another set of process
     // ids, leaves the file alone for some minutes; a program that sweeps by other rules may
@@ -271,7 +285,7 @@ int create_named_file(const fs::path& folder, mode_t mode, fs::path& path, std::
       error = temporary_file_errc::taken;
       continue;
     }
-    call_temporary_created_hook(descriptor.get());
+    call_temporary_created_seam(descriptor.get());
     // The digits are the creating name's, which no other process drew, so that the rename
     // replaces no file but one planted there.
     path = folder / temporary_name_of(creating_name);
@@ -286,6 +300,8 @@ int create_named_file(const fs::path& folder, mode_t mode, fs::path& path, std::
       path.clear();
       return -1;
     }
+    // What took an earlier attempt's file does not fail this one.
+    error.clear();
     return descriptor.release();
   }
   return -1;
@@ -316,7 +332,7 @@ std::error_code temporary_file::create_for_replacement(const fs::path& folder, m
   if (is_append_only_folder(folder)) {
     return temporary_file_errc::append_only;
   }
-  if (!unnamed_temporary_files_refused()) {
+  if (!seams().unnamed_files_refused) {
     owned_descriptor unnamed(create_unnamed_file(folder, mode));
     if (unnamed.get() >= 0) {
       if (!name_unnamed_file(unnamed.get(), folder, path_)) {
@@ -335,7 +351,7 @@ std::error_code temporary_file::create_for_replacement(const fs::path& folder, m
 }
 
 std::error_code temporary_file::create_for_new_file(const fs::path& folder, mode_t mode) {
-  if (!unnamed_temporary_files_refused()) {
+  if (!seams().unnamed_files_refused) {
     descriptor_ = create_unnamed_file(folder, mode);
     if (descriptor_ >= 0 || !refuses_unnamed_files(errno)) {
       return descriptor_ >= 0 ? std::error_code() : last_system_error();
@@ -354,13 +370,33 @@ bool temporary_file::give_name(const fs::path& name) {
   if (path_.empty()) {
     return link_descriptor(descriptor_, name);
   }
-  if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) {
+  if (rename_without_replacing(path_, name)) {
     path_.clear();
     return true;
   }
+  if (!cannot_rename_without_replacing(errno)) {
+    return false;
+  }
   // A file system that cannot rename without replacing gets the name as a second link; the
   // temporary one goes with this object.
-  return errno == EINVAL && ::link(path_.c_str(), name.c_str()) == 0;
+  if (link_name(path_, name)) {
+    return true;
+  }
+  if (!makes_no_links(errno)) {
+    return false;
+  }
+  // One that can do neither gets a plain rename once nothing is seen at the name, as far as its
+  // file system lets that be seen: what another program puts there in the moment between is
+  // replaced.
+  if (struct stat found{}; ::lstat(name.c_str(), &found) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  if (errno != ENOENT || ::rename(path_.c_str(), name.c_str()) != 0) {
+    return false;
+  }
+  path_.clear();
+  return true;
 }
 
 void sync_folder(const fs::path& folder) {
@@ -390,20 +426,4 @@ void remove_abandoned_temporary_files(const fs::path& folder, const fs::path& ke
       remove_if_unlocked(entry->path(), kept_exists ? &kept_status : nullptr, now);
     }
   }
-}
-
-void set_sweep_examined_hook(std::function<void(const fs::path&)> hook) {
-  sweep_examined_hook() = std::move(hook);
-}
-
-void set_temporary_created_hook(std::function<void(int descriptor)> hook) {
-  temporary_created_hook() = std::move(hook);
-}
-
-void set_temporary_creating_hook(std::function<void(const fs::path&)> hook) {
-  temporary_creating_hook() = std::move(hook);
-}
-
-void set_unnamed_temporary_files_refused(bool refused) {
-  unnamed_temporary_files_refused() = refused;
 }

@@ -3,7 +3,6 @@
 #include <sys/types.h>
 
 #include <filesystem>
-#include <functional>
 #include <string_view>
 #include <system_error>
 #include <type_traits>
@@ -62,8 +61,9 @@ class temporary_file {
   const std::filesystem::path& path() const { return path_; }
 
   // Gives the complete file the name in its folder, where its temporary name goes; whatever has
-  // the name already stays, so that a link there is not written through. False with errno set
-  // when that failed, EEXIST when the name was taken.
+  // the name already stays, so that a link there is not written through. A file system that can
+  // neither rename without replacing nor link gives it by a plain rename once nothing is seen at
+  // the name. False with errno set when that failed, EEXIST when the name was taken.
   bool give_name(const std::filesystem::path& name);
   // For a caller that renamed the file away from its temporary name.
   void forget_name() { path_.clear(); }
@@ -85,18 +85,3 @@ void sync_folder(const std::filesystem::path& folder);
 // just changed the folder: its time is the file system's clock's now.
 void remove_abandoned_temporary_files(const std::filesystem::path& folder,
                                       const std::filesystem::path& kept);
-
-// For tests: called with a file's path once a sweep has examined the file the name leads to,
-// before it opens, locks and removes it. None when empty.
-void set_sweep_examined_hook(std::function<void(const std::filesystem::path&)> hook);
-
-// For tests: called with the path of a file just created under its name for creation, where
-// unnamed files are refused, before it is locked. None when empty.
-void set_temporary_creating_hook(std::function<void(const std::filesystem::path&)> hook);
-
-// For tests: called with the descriptor of a fresh temporary file, once it is locked and before
-// it takes its temporary name, if it takes one. None when empty.
-void set_temporary_created_hook(std::function<void(int descriptor)> hook);
-
-// For tests: creates temporary files as on a file system that refuses unnamed ones.
-void set_unnamed_temporary_files_refused(bool refused);

@@ -23,6 +23,7 @@
 #include "records/file_replacement.h"
 #include "records/last_error.h"
 #include "records/program_paths.h"
+#include "records/staff_backup.h"
 #include "records/staff_writer.h"
 #include "records/temporary_files.h"
 #include "records_test_support.h"
@@ -289,19 +290,6 @@ TEST(TemporaryFileCreation, AFailureGivesItsOwnReason) {
   EXPECT_EQ(file.descriptor(), -1);
 }
 
-// Sets how temporary files are made for one test: the hook between creating one and naming it,
-// and whether the file system seems to refuse unnamed files.
-struct creation_guard {
-  creation_guard(bool unnamed_refused, std::function<void(int)> hook) {
-    set_unnamed_temporary_files_refused(unnamed_refused);
-    set_temporary_created_hook(std::move(hook));
-  }
-  ~creation_guard() {
-    set_temporary_created_hook({});
-    set_unnamed_temporary_files_refused(false);
-  }
-};
-
 // The two ways a temporary file is made.
 struct creation_way {
   const char* how;
@@ -316,7 +304,8 @@ TEST_F(AbandonedTemporaryFiles, ASaveKilledBeforeItsTemporaryFileIsNamedLeavesNo
     SCOPED_TRACE(how);
     const pid_t child = ::fork();
     if (child == 0) {
-      const creation_guard killed(unnamed_refused, [](int) { ::raise(SIGKILL); });
+      const file_test_seams_guard killed({.temporary_created = [](int) { ::raise(SIGKILL); },
+                                          .unnamed_files_refused = unnamed_refused});
       file_replacement file;
       file.open(target.string());
       ::_exit(1);
@@ -360,7 +349,7 @@ TEST_F(AbandonedTemporaryFiles, APeersSweepBeforeTheTemporaryFileIsNamedFindsItL
   for (const auto& [how, unnamed_refused] : creation_ways) {
     SCOPED_TRACE(how);
     int seen = 0;
-    const creation_guard peer(unnamed_refused, [&](int descriptor) {
+    const auto sweep_and_try_the_lock = [&](int descriptor) {
       ++seen;
       sweep_as_a_peer(folder.path());
       const std::string reopened = "/proc/self/fd/" + std::to_string(descriptor);
@@ -368,7 +357,9 @@ TEST_F(AbandonedTemporaryFiles, APeersSweepBeforeTheTemporaryFileIsNamedFindsItL
       ASSERT_GE(other, 0);
       EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0) << "the lock was free";
       ::close(other);
-    });
+    };
+    const file_test_seams_guard peer(
+        {.temporary_created = sweep_and_try_the_lock, .unnamed_files_refused = unnamed_refused});
     ASSERT_TRUE(save()) << get_last_error();
     EXPECT_EQ(seen, 1);
     EXPECT_EQ(files_in(folder.path()), std::vector<std::string>{"Club.staff"});
@@ -408,7 +399,7 @@ TEST_F(AbandonedTemporaryFiles, AnAppendOnlyFolderIsRefusedSayingSoAndKeepsNoFil
   }
   for (const auto& [how, unnamed_refused] : creation_ways) {
     SCOPED_TRACE(how);
-    const creation_guard way(unnamed_refused, {});
+    const file_test_seams_guard way({.unnamed_files_refused = unnamed_refused});
     EXPECT_FALSE(save());
     EXPECT_EQ(get_last_error(), "save_data failed to open file " + target.string() +
                                     ": the folder " + folder.path().string() +
@@ -419,18 +410,12 @@ TEST_F(AbandonedTemporaryFiles, AnAppendOnlyFolderIsRefusedSayingSoAndKeepsNoFil
   }
 }
 
-// Sets, for one test, that the file system refuses unnamed files and what happens between
-// creating a temporary file under its name for creation and locking it.
-struct creating_hook_guard {
-  explicit creating_hook_guard(std::function<void(const std::filesystem::path&)> hook) {
-    set_unnamed_temporary_files_refused(true);
-    set_temporary_creating_hook(std::move(hook));
-  }
-  ~creating_hook_guard() {
-    set_temporary_creating_hook({});
-    set_unnamed_temporary_files_refused(false);
-  }
-};
+// Where the file system refuses unnamed files, does `act` between creating a temporary file
+// under its name for creation and locking it.
+file_test_seams between_creating_and_locking(
+    std::function<void(const std::filesystem::path&)> act) {
+  return {.temporary_creating = std::move(act), .unnamed_files_refused = true};
+}
 
 // Runs the sweep as a computer that shares the folder would: from another set of process ids,
 // where no process of this computer is seen running. False where the system allows no such set.
@@ -466,14 +451,14 @@ TEST_F(AbandonedTemporaryFiles, APeersSweepBetweenCreatingAndLockingLeavesTheFil
   write_text_file(old_leftover, "");
   make_old(old_leftover);
   int seen = 0;
-  const creating_hook_guard peer([&](const std::filesystem::path& creating) {
+  const file_test_seams_guard peer(between_creating_and_locking([&](const auto& creating) {
     ++seen;
     if (!sweep_from_another_computer(folder.path(), target)) {
       return;
     }
     EXPECT_FALSE(std::filesystem::exists(old_leftover)) << "the peer saw this process running";
     EXPECT_TRUE(std::filesystem::exists(creating)) << "the peer took the save's file";
-  });
+  }));
   ASSERT_TRUE(save()) << get_last_error();
   if (std::filesystem::exists(old_leftover)) {
     GTEST_SKIP() << "no other set of process ids can be made here";
@@ -482,53 +467,51 @@ TEST_F(AbandonedTemporaryFiles, APeersSweepBetweenCreatingAndLockingLeavesTheFil
   EXPECT_EQ(files_in(folder.path()), std::vector<std::string>{"Club.staff"});
 }
 
-// A save that makes no temporary file says why, and leaves what it could not remove only.
-TEST_F(AbandonedTemporaryFiles, EveryFailureToMakeTheTemporaryFileNamesItsCause) {
+// A file another program takes before it is locked costs that attempt alone: the next file made
+// serves the save, or the backup, which makes its own the same way.
+TEST_F(AbandonedTemporaryFiles, AFileTakenBeforeItsLockCostsOnlyThatAttempt) {
+  ASSERT_TRUE(load_file(fixture_path("every_section.staff"), data, locale));
   ASSERT_TRUE(save());
   const std::string saved = read_text_file(target);
-  const std::string taken = "save_data failed to open file " + target.string() +
-                            ": another program took each temporary file made in the folder "
-                            "before it could be locked";
+  const program_folder_guard program(folder / "program");
+  const std::filesystem::path backup = backup_folder() / "Club_31_12_2012_14_05_09.staff";
   std::vector<int> peer_locks;
-  std::optional<append_only_folder> append_only;
-  struct failure_case {
-    const char* what_happens_before_the_lock;
-    std::function<void(const std::filesystem::path&)> act;
-    std::string message;
-    std::size_t files_left;  // besides the target: the empty file made in an append-only folder
+  struct taking {
+    const char* how;
+    std::function<void(const std::filesystem::path&)> take;
   };
-  const failure_case cases[] = {
-      {"another program removes each file", [](const auto& file) { ::unlink(file.c_str()); }, taken,
-       0},
-      {"another program locks each file",
+  const taking takings[] = {
+      {"removed", [](const auto& file) { ::unlink(file.c_str()); }},
+      {"locked",
        [&](const auto& file) {
          const int descriptor = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
          ::flock(descriptor, LOCK_EX | LOCK_NB);
          peer_locks.push_back(descriptor);
-       },
-       taken, 0},
-      // As a file system shows it that keeps no such flag of its own, a network share's.
-      {"the folder turns out append-only", [&](const auto&) { append_only.emplace(folder.path()); },
-       "save_data failed to open file " + target.string() + ": the folder " +
-           folder.path().string() +
-           " is append-only: files may be added there but none renamed or removed, which saving "
-           "needs beside the file",
-       1},
+       }},
   };
-  for (const auto& [what_happens_before_the_lock, act, message, files_left] : cases) {
-    SCOPED_TRACE(what_happens_before_the_lock);
-    const creating_hook_guard hook(act);
-    EXPECT_FALSE(save());
-    if (append_only && !append_only->is_set()) {
-      RecordProperty("not_made", "append-only folder");
-      continue;
-    }
-    EXPECT_EQ(get_last_error(), message);
-    EXPECT_EQ(read_text_file(target), saved);
-    const std::vector<std::string> left = temporary_files_in(folder.path());
-    ASSERT_EQ(left.size(), files_left);
-    for (const std::string& name : left) {
-      EXPECT_EQ(std::filesystem::file_size(folder / name), 0u) << name;
+  struct taken_file {
+    const char* whose;
+    int made;  // the save makes its file first, the backup after it
+  };
+  for (const auto& [how, take] : takings) {
+    for (const auto& [whose, made] : {taken_file{"the save's", 1}, taken_file{"the backup's", 2}}) {
+      SCOPED_TRACE(std::string(whose) + " first file " + how);
+      int files_made = 0;
+      const file_test_seams_guard peer(between_creating_and_locking([&](const auto& file) {
+        if (++files_made == made) {
+          take(file);
+        }
+      }));
+      std::string backup_warning;
+      data.file.file_name = target.string();
+      EXPECT_TRUE(save_data(target.string(), data, {locale, clock}, backup_warning))
+          << get_last_error();
+      EXPECT_EQ(files_made, 3);
+      EXPECT_EQ(backup_warning, "");
+      EXPECT_TRUE(read_text_file(backup) == saved) << "no whole backup";
+      EXPECT_TRUE(read_text_file(target) == saved) << "the file was not saved whole";
+      EXPECT_EQ(files_in(folder.path()), (std::vector<std::string>{"Club.staff", "program"}));
+      std::filesystem::remove_all(backup_folder());
     }
   }
   for (const int descriptor : peer_locks) {
@@ -536,13 +519,62 @@ TEST_F(AbandonedTemporaryFiles, EveryFailureToMakeTheTemporaryFileNamesItsCause)
   }
 }
 
-// Sets the sweep's hook for one test.
-struct sweep_hook_guard {
-  explicit sweep_hook_guard(std::function<void(const std::filesystem::path&)> hook) {
-    set_sweep_examined_hook(std::move(hook));
+// A save whose every temporary file another program takes says so, and leaves none of them.
+TEST_F(AbandonedTemporaryFiles, EveryFileTakenBeforeItsLockFailsTheSaveSayingSo) {
+  ASSERT_TRUE(save());
+  const std::string saved = read_text_file(target);
+  std::vector<int> peer_locks;
+  struct failure_case {
+    const char* what_happens_before_the_lock;
+    std::function<void(const std::filesystem::path&)> act;
+  };
+  const failure_case cases[] = {
+      {"another program removes each file", [](const auto& file) { ::unlink(file.c_str()); }},
+      {"another program locks each file",
+       [&](const auto& file) {
+         const int descriptor = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+         ::flock(descriptor, LOCK_EX | LOCK_NB);
+         peer_locks.push_back(descriptor);
+       }},
+  };
+  for (const auto& [what_happens_before_the_lock, act] : cases) {
+    SCOPED_TRACE(what_happens_before_the_lock);
+    const file_test_seams_guard hook(between_creating_and_locking(act));
+    EXPECT_FALSE(save());
+    EXPECT_EQ(get_last_error(), "save_data failed to open file " + target.string() +
+                                    ": another program took each temporary file made in the "
+                                    "folder before it could be locked");
+    EXPECT_EQ(read_text_file(target), saved);
+    EXPECT_EQ(temporary_files_in(folder.path()), std::vector<std::string>{});
   }
-  ~sweep_hook_guard() { set_sweep_examined_hook({}); }
-};
+  for (const int descriptor : peer_locks) {
+    ::close(descriptor);
+  }
+}
+
+// As a file system shows it that keeps no append-only flag of its own, a network share's: the
+// folder is found append-only only once the rename is refused. The save says so and leaves only
+// the empty file it could not remove.
+TEST_F(AbandonedTemporaryFiles, AFolderFoundAppendOnlyAtTheRenameFailsTheSaveSayingSo) {
+  ASSERT_TRUE(save());
+  const std::string saved = read_text_file(target);
+  std::optional<append_only_folder> append_only;
+  const file_test_seams_guard hook(
+      between_creating_and_locking([&](const auto&) { append_only.emplace(folder.path()); }));
+  const bool saved_again = save();
+  if (!append_only || !append_only->is_set()) {
+    GTEST_SKIP() << "the file system keeps no append-only flag here, or this user may not set it";
+  }
+  EXPECT_FALSE(saved_again);
+  EXPECT_EQ(get_last_error(), "save_data failed to open file " + target.string() + ": the folder " +
+                                  folder.path().string() +
+                                  " is append-only: files may be added there but none renamed or "
+                                  "removed, which saving needs beside the file");
+  EXPECT_EQ(read_text_file(target), saved);
+  const std::vector<std::string> left = temporary_files_in(folder.path());
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(std::filesystem::file_size(folder / left.front()), 0u);
+}
 
 // What the sweep examined is what it opens and removes: a file put at the name after the sweep
 // examined the leftover there is neither opened nor removed.
@@ -576,12 +608,12 @@ TEST(TemporaryFileSweep, RemovesOnlyTheFileItExamined) {
     if (has_stand_in) {
       ASSERT_GE(::inotify_add_watch(watch, stand_in.c_str(), IN_OPEN), 0);
     }
-    const sweep_hook_guard hook([&](const std::filesystem::path& examined) {
+    const file_test_seams_guard hook({.sweep_examined = [&](const std::filesystem::path& examined) {
       EXPECT_EQ(examined, leftover);
       if (has_stand_in) {
         std::filesystem::rename(stand_in, leftover);
       }
-    });
+    }});
 
     remove_abandoned_temporary_files(folder.path(), folder / "Club.staff");
     EXPECT_EQ(std::filesystem::symlink_status(leftover).type(), left);

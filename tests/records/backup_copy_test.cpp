@@ -40,14 +40,16 @@ struct save_seen {
 
 // A way of cutting the copy short, taken in a child process, and of lifting the cut again.
 struct copy_cut {
+  const char* name;  // of the test
   const char* how;
   std::function<bool()> cut;  // false where the system allows no such cut
   std::function<void()> lift;
   const char* reason;
+  const char* refused;  // why the cut cannot be made where the system refuses it
 };
 
 const copy_cut copy_cuts[] = {
-    {"a file-size limit",
+    {"FileSizeLimit", "a file-size limit",
      [] {
        ::signal(SIGXFSZ, SIG_IGN);
        const rlimit limit{space_for_copy, RLIM_INFINITY};
@@ -57,8 +59,8 @@ const copy_cut copy_cuts[] = {
        const rlimit limit{RLIM_INFINITY, RLIM_INFINITY};
        ::setrlimit(RLIMIT_FSIZE, &limit);
      },
-     "File too large"},
-    {"a full file system",
+     "File too large", "no file-size limit may be set here"},
+    {"FullFileSystem", "a full file system",
      [] {
        fs::create_directories(backup_folder());
        const std::string size = "size=" + std::to_string(space_for_copy);
@@ -67,10 +69,11 @@ const copy_cut copy_cuts[] = {
               ::mount("tmpfs", backup_folder().c_str(), "tmpfs", 0, size.c_str()) == 0;
      },
      [] { ::mount(nullptr, backup_folder().c_str(), nullptr, MS_REMOUNT, "size=16m"); },
-     "No space left on device"},
+     "No space left on device",
+     "no small file system may be mounted here: a container may allow no mount namespace"},
 };
 
-class BackupCopyCutShort : public testing::Test {
+class BackupCopyCutShort : public testing::TestWithParam<copy_cut> {
  protected:
   void SetUp() override {
     saved_program_folder = program_folder();
@@ -93,7 +96,7 @@ class BackupCopyCutShort : public testing::Test {
     const pid_t child = ::fork();
     if (child == 0) {
       ::close(ends[0]);
-      set_unnamed_temporary_files_refused(unnamed_refused);
+      set_file_test_seams({.unnamed_files_refused = unnamed_refused});
       if (!cut.cut()) {
         ::_exit(cut_not_made);
       }
@@ -161,31 +164,33 @@ class BackupCopyCutShort : public testing::Test {
   data_set data;
 };
 
-TEST_F(BackupCopyCutShort, LeavesNothingInTheBackupFolderAndTheSaveGoesOnSayingWhy) {
-  for (const auto& cut : copy_cuts) {
-    for (const bool unnamed_refused : {false, true}) {
-      SCOPED_TRACE(std::string(cut.how) +
-                   (unnamed_refused ? ", where unnamed files are refused" : ""));
-      const std::optional<std::vector<save_seen>> saves = save_cut_short(cut, unnamed_refused);
-      if (!saves) {
-        RecordProperty("not_made", cut.how);  // a container may allow no mount
-        continue;
-      }
-      ASSERT_EQ(saves->size(), 2u);
-      const save_seen& cut_short = (*saves)[0];
-      EXPECT_TRUE(cut_short.saved);
-      EXPECT_EQ(cut_short.warning, "No backup copy of " + source.string() + " could be made in " +
-                                       backup_folder().string() + ": " + cut.reason);
-      EXPECT_EQ(cut_short.backups, std::vector<std::string>{});
-      // Once there is room again, a save makes the whole copy.
-      const save_seen& retried = (*saves)[1];
-      EXPECT_TRUE(retried.saved);
-      EXPECT_EQ(retried.warning, "");
-      EXPECT_EQ(retried.backups, std::vector<std::string>{copy_name});
-      EXPECT_TRUE(retried.backup_whole);
-      fs::remove_all(backup_folder());
+TEST_P(BackupCopyCutShort, LeavesNothingInTheBackupFolderAndTheSaveGoesOnSayingWhy) {
+  const copy_cut& cut = GetParam();
+  for (const bool unnamed_refused : {false, true}) {
+    SCOPED_TRACE(unnamed_refused ? "where unnamed files are refused" : "unnamed files allowed");
+    const std::optional<std::vector<save_seen>> saves = save_cut_short(cut, unnamed_refused);
+    if (!saves) {
+      GTEST_SKIP() << cut.refused << ", so no copy was cut short";
     }
+    ASSERT_EQ(saves->size(), 2u);
+    const save_seen& cut_short = (*saves)[0];
+    EXPECT_TRUE(cut_short.saved);
+    EXPECT_EQ(cut_short.warning, "No backup copy of " + source.string() + " could be made in " +
+                                     backup_folder().string() + ": " + cut.reason);
+    EXPECT_EQ(cut_short.backups, std::vector<std::string>{});
+    // Once there is room again, a save makes the whole copy.
+    const save_seen& retried = (*saves)[1];
+    EXPECT_TRUE(retried.saved);
+    EXPECT_EQ(retried.warning, "");
+    EXPECT_EQ(retried.backups, std::vector<std::string>{copy_name});
+    EXPECT_TRUE(retried.backup_whole);
+    fs::remove_all(backup_folder());
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cuts, BackupCopyCutShort, testing::ValuesIn(copy_cuts),
+                         [](const testing::TestParamInfo<copy_cut>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

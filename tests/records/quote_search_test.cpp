@@ -47,24 +47,32 @@ TEST(find_quotes, stores_at_least_the_wanted_quotes_in_order) {
   }
 }
 
-TEST(find_quotes, sees_every_carriage_return_before_the_last_wanted_quote) {
-  for (const std::string& text : quoted_texts()) {
-    const std::vector<std::uint32_t> all = offsets_of_quotes(text);
-    std::vector<std::uint32_t> offsets(all.size() + extra_quote_offsets);
-    EXPECT_FALSE(find_quotes(text.data(), text.size(), all.size(), offsets.data()).carriage_return)
-        << text.size();
-    for (std::size_t at = 0; at < text.size(); ++at) {
-      // Up to the first quote after the carriage return.
-      const auto next = std::ranges::lower_bound(all, static_cast<std::uint32_t>(at));
-      if (text[at] == '"' || next == all.end()) {
-        continue;
+// No field may keep either byte: the search notes each, wherever it stands up to the last wanted
+// quote, and never one the text does not hold, also in a short text's last block.
+TEST(find_quotes, sees_every_carriage_return_and_zero_byte_before_the_last_wanted_quote) {
+  struct marked_byte {
+    char byte;
+    bool quotes_found::*seen;
+  };
+  for (const auto& [byte, seen] : {marked_byte{'\r', &quotes_found::carriage_return},
+                                   marked_byte{'\0', &quotes_found::zero_byte}}) {
+    for (const std::string& text : quoted_texts()) {
+      const std::vector<std::uint32_t> all = offsets_of_quotes(text);
+      std::vector<std::uint32_t> offsets(all.size() + extra_quote_offsets);
+      EXPECT_FALSE(find_quotes(text.data(), text.size(), all.size(), offsets.data()).*seen)
+          << text.size() << " " << int{byte};
+      for (std::size_t at = 0; at < text.size(); ++at) {
+        // Up to the first quote after the byte.
+        const auto next = std::ranges::lower_bound(all, static_cast<std::uint32_t>(at));
+        if (text[at] == '"' || next == all.end()) {
+          continue;
+        }
+        std::string marked = text;
+        marked[at] = byte;
+        const auto wanted = static_cast<std::size_t>(next - all.begin()) + 1;
+        EXPECT_TRUE(find_quotes(marked.data(), marked.size(), wanted, offsets.data()).*seen)
+            << text.size() << " " << at << " " << int{byte};
       }
-      std::string returned = text;
-      returned[at] = '\r';
-      const auto wanted = static_cast<std::size_t>(next - all.begin()) + 1;
-      EXPECT_TRUE(
-          find_quotes(returned.data(), returned.size(), wanted, offsets.data()).carriage_return)
-          << text.size() << " " << at;
     }
   }
 }

@@ -107,12 +107,50 @@ TEST(RecordLine, LongFieldsAreCutToTheTokenizerAndTheFieldCapacity) {
   EXPECT_EQ(staff.Researcher.view(), long_name.substr(0, 100));
 }
 
-TEST(RecordLine, LineWithTooFewFieldsIsRefused) {
-  qor_staff staff;
-  std::string line = staff_line({});
-  line.erase(line.rfind(";\""));  // drop the last column
-  EXPECT_FALSE(read_record_line(line, staff_layout(), record_bytes(staff)));
-  EXPECT_FALSE(read_record_line("ORIG_DATA ", staff_layout(), record_bytes(staff)));
+// A line is read only when it holds exactly its columns' fields, none holding a zero byte: a
+// quote inside a text shifts every later field, and a fixed text would end at the zero byte.
+TEST(RecordLine, OnlyALineOfItsColumnsWithoutZeroBytesInItsFieldsIsRead) {
+  const auto with = [](std::string line, std::size_t at, std::string_view bytes) {
+    return line.insert(at, bytes);
+  };
+  const auto without_last_column = [](std::string line) { return line.erase(line.rfind(";\"")); };
+  const std::string line = staff_line({{3, "Researcher"}, {4, "Jan"}});
+  const std::size_t researcher_end = line.find("Researcher") + 10;
+  const std::size_t last_field_end = line.size() - 1;
+  struct line_case {
+    const char* what;
+    std::string line;
+    bool read;
+  };
+  const line_case cases[] = {
+      {"every column", line, true},
+      {"text without quotes after the last field", line + " ; x", true},
+      {"a zero byte between fields", with(line, researcher_end + 1, std::string(1, '\0')), true},
+      {"one column too few", without_last_column(line), false},
+      {"no field at all", "ORIG_DATA ", false},
+      {"one field too many", line + ";\"x\"", false},
+      {"an unmatched quote after the last field", line + ";\"", false},
+      {"a quote and text appended to a text", with(line, researcher_end, "\"Rock"), false},
+      {"a zero byte in the first field", with(line, 1, std::string(1, '\0')), false},
+      {"a zero byte in a text", with(line, researcher_end - 4, std::string("AB\0CD", 5)), false},
+      {"a zero byte in the last field", with(line, last_field_end, std::string(1, '\0')), false},
+  };
+  for (const auto& [what, text, read] : cases) {
+    qor_staff staff;
+    EXPECT_EQ(read_record_line(text, staff_layout(), record_bytes(staff)).has_value(), read)
+        << what;
+  }
+  // Item lines, of a few columns, alike.
+  const int job = static_cast<int>(item_kind::job);
+  const std::string job_line = item_line(job, {{1, "1"}, {6, "R"}});
+  for (const auto& [text, read] :
+       {std::pair{job_line, true}, std::pair{job_line + ";\"\"", false},
+        std::pair{with(job_line, job_line.find("R"), std::string(1, '\0')), false}}) {
+    qor_staff_job item;
+    EXPECT_EQ(read_record_line(text, item_layout(item_kind::job), record_bytes(item)).has_value(),
+              read)
+        << text;
+  }
 }
 
 TEST(RecordLine, DislikedStaffColumnsLandInTheSharedMembers) {

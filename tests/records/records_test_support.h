@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fake_locale.h"
+#include "records/file_test_seams.h"
 #include "records/load_observer.h"
 #include "records/record_layout.h"
 #include "records/record_store.h"
@@ -38,6 +40,15 @@ class recording_observer : public load_observer {
   void set_progress_maximum(int maximum) override;
   void step_progress() override;
   void hide_loading_view() override;
+};
+
+// Puts the seams in force for one test, and the empty ones back after it.
+class file_test_seams_guard {
+ public:
+  explicit file_test_seams_guard(file_test_seams seams) { set_file_test_seams(std::move(seams)); }
+  ~file_test_seams_guard() { set_file_test_seams({}); }
+  file_test_seams_guard(const file_test_seams_guard&) = delete;
+  file_test_seams_guard& operator=(const file_test_seams_guard&) = delete;
 };
 
 // A folder of its own below the system's temporary folder, removed with the object.

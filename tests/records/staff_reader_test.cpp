@@ -358,6 +358,44 @@ TEST_F(FailedLoad, LineWithTooFewFieldsNamesItsLine) {
   EXPECT_EQ(get_last_error(), "load_data: Invalid format of file " + path.string() + " (line 5)");
 }
 
+// A quote typed into a text shifts every later field of its line, and a zero byte would end the
+// text it stands in: either line is refused, never read shifted or cut.
+TEST_F(FailedLoad, ALineWithMoreFieldsOrAZeroByteInAFieldNamesItsLine) {
+  const std::string staff = staff_line({{1, "1"}, {3, "JD"}, {4, "Anskar"}});
+  const std::string job = item_line(job_kind, {{1, "1"}, {2, "1"}, {6, "JD"}});
+  const auto with = [](std::string line, std::string_view after, std::string_view bytes) {
+    return line.insert(line.find(after) + after.size(), bytes);
+  };
+  const std::string job_section = "STAFF_JOB\n" + item_header(job_kind) + "\n";
+  const std::string staff_error = "load_data: Invalid format of file ";
+  const std::string job_error = "load_data: Invalid format of file (staff job)";
+  struct refused_case {
+    const char* what;
+    std::string body;
+    std::string message;
+    int line;
+  };
+  const refused_case cases[] = {
+      {"a quote and text appended to a staff line's text", with(staff, "JD", "\"Rock") + "\n",
+       staff_error, 5},
+      {"a field after an original staff line's last",
+       staff + "\nORIG_DATA\n" + staff + ";\"extra\"\n", staff_error, 7},
+      {"a field after a job's last", job_section + job + "\n" + job + ";\"\"\n", job_error, 8},
+      {"a zero byte in a staff line's text", with(staff, "Ans", std::string(1, '\0')) + "\n",
+       staff_error, 5},
+      {"a zero byte in an original job's text",
+       job_section + job + "\nSTAFF_JOB_ORIG_DATA\n" + with(job, "J", std::string(1, '\0')) + "\n",
+       job_error, 9},
+  };
+  for (const auto& [what, body, message, line] : cases) {
+    SCOPED_TRACE(what);
+    const std::filesystem::path path = write(staff_file(body), "bad.staff");
+    EXPECT_FALSE(load_file(path, data));
+    EXPECT_EQ(get_last_error(), message + path.string() + " (line " + std::to_string(line) + ")");
+    expect_previous_data_kept();
+  }
+}
+
 TEST_F(FailedLoad, LinesOfTenThousandCharactersAreRefused) {
   const std::string longest_comment = "#" + std::string(9998, 'x') + "\n";
   const std::filesystem::path path = write(staff_file(longest_comment), "ok.staff");

@@ -224,17 +224,21 @@ TEST_F(StaffWriter, RecordWithAQuoteIsRefusedAndTheOldFileStaysWhole) {
   EXPECT_FALSE(save(folder / "out.staff", data));
   EXPECT_EQ(get_last_error(),
             "save_data - record 120 of STAFF_JOB_ORIG_DATA cannot be written: its column "
-            "Researcher holds a double quote, carriage return or line feed");
+            "Researcher holds a double quote");
   EXPECT_EQ(read_text_file(folder / "out.staff"), "old content\n");
   EXPECT_EQ(files_in(folder.path()),
             (std::vector<std::string>{"Team.staff", "out.staff", "program"}));
   EXPECT_EQ(data.file.file_name, (folder / "Team.staff").string());
 
   data.records.staff_job_orig_list[1]->Researcher = "R.";
-  data.records.staff_list[0]->StaffNickName = "line\nbreak";
-  EXPECT_FALSE(save(folder / "out.staff", data));
-  EXPECT_NE(get_last_error().find("record 5 of the staff lines"), std::string::npos);
-  EXPECT_NE(get_last_error().find("StaffNickName"), std::string::npos);
+  // The message names the first byte the text cannot hold, in the words the pages use.
+  for (const char* nick_name : {"line\nbreak", "cr\r", "a\r\"b\""}) {
+    data.records.staff_list[0]->StaffNickName = nick_name;
+    EXPECT_FALSE(save(folder / "out.staff", data));
+    EXPECT_EQ(get_last_error(),
+              "save_data - record 5 of the staff lines cannot be written: its column "
+              "StaffNickName holds a line break");
+  }
 }
 
 TEST_F(StaffWriter, CarriageReturnsInFieldsBecomeBlanksSoTheFileCanBeSaved) {
@@ -447,14 +451,36 @@ TEST_F(StaffWriter, FailedWriteReportsItsPart) {
   std::fclose(full);
 }
 
+// The ways a backup copy gets its name, as the file system of the backup folder allows.
+struct naming_way {
+  const char* how;
+  file_test_seams seams;
+};
+
+std::vector<naming_way> naming_ways() {
+  return {{"unnamed, then linked", {}},
+          {"named, then renamed without replacing", {.unnamed_files_refused = true}},
+          // As a FUSE file system without either shows itself.
+          {"named, then renamed plainly where neither renaming without replacing nor links are "
+           "known",
+           {.unnamed_files_refused = true, .exclusive_naming_refused = true}}};
+}
+
 TEST_F(StaffWriter, BackupCopiesTheLastLoadedFileIntoANewFolder) {
   load_fixture();
-  ASSERT_TRUE(save(folder / "elsewhere.staff", data));
-  EXPECT_EQ(backup_warning, "");
   const std::filesystem::path backup =
       folder / "program" / "backup staff files" / "Team_31_12_2012_14_05_09.staff";
-  ASSERT_TRUE(std::filesystem::exists(backup));
-  EXPECT_EQ(read_text_file(backup), read_text_file(fixture_path("every_section.staff")));
+  for (const auto& [how, seams] : naming_ways()) {
+    SCOPED_TRACE(how);
+    const file_test_seams_guard way(seams);
+    ASSERT_TRUE(save(folder / "elsewhere.staff", data));
+    EXPECT_EQ(backup_warning, "");
+    ASSERT_TRUE(std::filesystem::exists(backup));
+    EXPECT_TRUE(read_text_file(backup) == read_text_file(fixture_path("every_section.staff")));
+    EXPECT_EQ(files_in(backup_folder()), std::vector<std::string>{backup.filename()});
+    std::filesystem::remove_all(backup_folder());
+    data.file.file_name = (folder / "Team.staff").string();
+  }
 }
 
 TEST_F(StaffWriter, PlainSaveBacksUpTheFileItReplaces) {
@@ -477,14 +503,6 @@ TEST_F(StaffWriter, FailedBackupIsAWarningAndTheSaveGoesOn) {
   EXPECT_TRUE(std::filesystem::exists(folder / "out.staff"));
 }
 
-// Sets the backup copy's hook for one test.
-struct copying_hook_guard {
-  explicit copying_hook_guard(std::function<void()> hook) {
-    set_backup_copying_hook(std::move(hook));
-  }
-  ~copying_hook_guard() { set_backup_copying_hook({}); }
-};
-
 // The descriptors of the copy are looked at while it holds both files.
 TEST_F(StaffWriter, BackupCopyHoldsItsFilesCloseOnExec) {
   namespace fs = std::filesystem;
@@ -506,10 +524,10 @@ TEST_F(StaffWriter, BackupCopyHoldsItsFilesCloseOnExec) {
     return std::nullopt;
   };
   std::optional<long> source_flags, target_flags;
-  const copying_hook_guard hook([&] {
+  const file_test_seams_guard hook({.backup_copying = [&] {
     source_flags = open_flags(folder.path());
     target_flags = open_flags(backup_folder());
-  });
+  }});
 
   EXPECT_EQ(backup_staff_file(source, locale, clock), "");
   ASSERT_TRUE(source_flags && target_flags) << "the copy was not seen holding both files";
@@ -566,39 +584,48 @@ TEST_F(StaffWriter, BackupNameTakenByOtherThanAFileIsAWarningAndNothingIsWritten
       {"a device", [&] { return ::mknod(target.c_str(), S_IFCHR | 0600, ::makedev(1, 3)) == 0; },
        fs::file_type::character},
   };
-  for (const auto& [what, take, left] : cases) {
-    for (const bool with_reader : {false, true}) {
-      if (with_reader && left != fs::file_type::fifo)
-        continue;
-      SCOPED_TRACE(std::string(what) + (with_reader ? " with a reader" : ""));
-      data.file.file_name = (folder / "Team.staff").string();
-      fs::create_directories(backup_folder());
-      if (!take()) {
-        RecordProperty("not_made", what);  // a container may allow no device nodes
-        continue;
+  std::vector<std::string> not_made;
+  for (const auto& [how, seams] : naming_ways()) {
+    const file_test_seams_guard way(seams);
+    for (const auto& [what, take, left] : cases) {
+      for (const bool with_reader : {false, true}) {
+        if (with_reader && left != fs::file_type::fifo)
+          continue;
+        SCOPED_TRACE(std::string(what) + (with_reader ? " with a reader" : "") + ", " + how);
+        data.file.file_name = (folder / "Team.staff").string();
+        fs::create_directories(backup_folder());
+        if (!take()) {
+          not_made.push_back(what);
+          continue;
+        }
+        const int reader =
+            with_reader ? ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+        bool saved = false;
+        EXPECT_TRUE(
+            saves_without_waiting_on(target, [&] { saved = save(folder / "out.staff", data); }));
+        EXPECT_TRUE(saved);
+        EXPECT_EQ(backup_warning, "No backup copy of " + (folder / "Team.staff").string() +
+                                      " could be made in " + backup_folder().string() + ": " +
+                                      copy_name + " there is " + what + ", not a regular file");
+        EXPECT_TRUE(fs::is_regular_file(folder / "out.staff"));
+        EXPECT_EQ(fs::symlink_status(target).type(), left);
+        if (reader >= 0) {
+          char byte;
+          EXPECT_LE(::read(reader, &byte, 1), 0) << "the copy was written into the pipe";
+          ::close(reader);
+        }
+        if (left == fs::file_type::symlink) {
+          EXPECT_EQ(read_text_file(other_file), "other");
+        }
+        fs::remove_all(backup_folder());
+        fs::remove(folder / "out.staff");
       }
-      const int reader =
-          with_reader ? ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
-      bool saved = false;
-      EXPECT_TRUE(
-          saves_without_waiting_on(target, [&] { saved = save(folder / "out.staff", data); }));
-      EXPECT_TRUE(saved);
-      EXPECT_EQ(backup_warning, "No backup copy of " + (folder / "Team.staff").string() +
-                                    " could be made in " + backup_folder().string() + ": " +
-                                    copy_name + " there is " + what + ", not a regular file");
-      EXPECT_TRUE(fs::is_regular_file(folder / "out.staff"));
-      EXPECT_EQ(fs::symlink_status(target).type(), left);
-      if (reader >= 0) {
-        char byte;
-        EXPECT_LE(::read(reader, &byte, 1), 0) << "the copy was written into the pipe";
-        ::close(reader);
-      }
-      if (left == fs::file_type::symlink) {
-        EXPECT_EQ(read_text_file(other_file), "other");
-      }
-      fs::remove_all(backup_folder());
-      fs::remove(folder / "out.staff");
     }
+  }
+  if (!not_made.empty()) {
+    // A container may allow no device nodes; the other cases were checked all the same.
+    GTEST_SKIP() << "the system refuses to make " << not_made.front()
+                 << " here, so that case went unchecked";
   }
 }
 
@@ -606,14 +633,22 @@ TEST_F(StaffWriter, BackupNameTakenByOtherThanAFileIsAWarningAndNothingIsWritten
 TEST_F(StaffWriter, BackupReplacesAnEarlierCopyOfItsNameAndNotItsOtherNames) {
   namespace fs = std::filesystem;
   load_fixture();
-  fs::create_directories(backup_folder());
   const fs::path target = backup_folder() / "Team_31_12_2012_14_05_09.staff";
-  write_text_file(target, "earlier copy");
-  fs::create_hard_link(target, folder / "kept.staff");
-  ASSERT_TRUE(save(folder / "out.staff", data));
-  EXPECT_EQ(backup_warning, "");
-  EXPECT_EQ(read_text_file(target), read_text_file(folder / "Team.staff"));
-  EXPECT_EQ(read_text_file(folder / "kept.staff"), "earlier copy");
+  for (const auto& [how, seams] : naming_ways()) {
+    SCOPED_TRACE(how);
+    const file_test_seams_guard way(seams);
+    fs::create_directories(backup_folder());
+    write_text_file(target, "earlier copy");
+    fs::create_hard_link(target, folder / "kept.staff");
+    data.file.file_name = (folder / "Team.staff").string();
+    ASSERT_TRUE(save(folder / "out.staff", data));
+    EXPECT_EQ(backup_warning, "");
+    EXPECT_TRUE(read_text_file(target) == read_text_file(folder / "Team.staff"));
+    EXPECT_EQ(read_text_file(folder / "kept.staff"), "earlier copy");
+    EXPECT_EQ(files_in(backup_folder()), std::vector<std::string>{target.filename()});
+    fs::remove_all(backup_folder());
+    fs::remove(folder / "kept.staff");
+  }
 }
 
 TEST(BackupName, StripsOnlyAnExistingExtension) {

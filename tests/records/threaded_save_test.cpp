@@ -47,8 +47,7 @@ broken_record break_record(Record& record, const record_layout& layout, std::str
 
 std::string refusal_message(const broken_record& record) {
   return "save_data - record " + std::to_string(record.id) + " of " + record.section +
-         " cannot be written: its column " + record.column +
-         " holds a double quote, carriage return or line feed";
+         " cannot be written: its column " + record.column + " holds a double quote";
 }
 
 // Makes every write of this process past `bytes` of a file fail with EFBIG rather than stop

@@ -205,7 +205,7 @@ class file_generator {
         line += '"';
       }
       if (options_.variations && random_.chance(3)) {
-        line += ";\"a field past the last column\"";
+        line += "; text without quotes past the last field";
       }
       sink_.line(line);
       maybe_skipped_line();

@@ -5,15 +5,14 @@
 // the file cannot hold is refused with the box that names it. Nothing dropped is ever left
 // unchecked in an edit the user is not in, where a later commit would store it.
 #include <QApplication>
-#include <QDropEvent>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QTest>
 #include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "../support/text_drop.h"
 #include "file_menu_test_support.h"
 #include "record_form/editor_state.h"
 
@@ -22,22 +21,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::int32_t dropped_on_staff = 5;
-
-// Dragged from another program over the edit's centre and dropped there; whether the edit took
-// the drop.
-bool drop_text(QLineEdit* edit, const QString& text) {
-  QMimeData dragged;
-  dragged.setText(text);
-  const QPoint at = edit->rect().center();
-  const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
-  QDragEnterEvent enter(at, actions, &dragged, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(edit, &enter);
-  QDragMoveEvent move(at, actions, &dragged, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(edit, &move);
-  QDropEvent drop(at, actions, &dragged, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(edit, &drop);
-  return drop.isAccepted();
-}
 
 const QString file_written_message = QStringLiteral("Data written to file.");
 

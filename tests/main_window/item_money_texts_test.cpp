@@ -54,6 +54,27 @@ class item_money_texts : public file_menu_test {
     }
     return write_as_saved(data, "Amounts.staff");
   }
+
+  // For each money edit, shows the first item of its kind whose amount is 250,000 and runs
+  // `check` on the edit, that item and the item's bytes as shown.
+  template <class Check>
+  void on_each_shown_amount(Check check) {
+    for (const money_edit& money : money_edits) {
+      SCOPED_TRACE(money.control);
+      QLineEdit* amount = edit(money.control);
+      item_panel_views::visit_kind(money.kind, [&](auto shown_kind) {
+        constexpr item_kind Kind = decltype(shown_kind)::value;
+        for (const auto& item : items_of<Kind>()) {
+          select_staff(item_owner_id(*item));
+          if (amount->text() == "250,000")
+            break;
+        }
+        ASSERT_EQ(amount->text(), "250,000");
+        const item_record<Kind>& shown = *selected_item<Kind>().current;
+        check(money, amount, shown, money_item_bytes(shown));
+      });
+    }
+  }
 };
 
 // Tab into the edit and out of it again, each way round; the item, the file's state and the
@@ -61,38 +82,24 @@ class item_money_texts : public file_menu_test {
 TEST_F(item_money_texts, leaving_an_item_money_edit_shows_its_money_text_again) {
   open_through_menu(write_amounts());
   environment.dialogs.clear();
-  for (const money_edit& money : money_edits) {
-    SCOPED_TRACE(money.control);
-    QLineEdit* amount = edit(money.control);
-    item_panel_views::visit_kind(money.kind, [&](auto shown_kind) {
-      constexpr item_kind Kind = decltype(shown_kind)::value;
-      // The staff member of the first item of the kind that shows the amount.
-      for (const auto& item : items_of<Kind>()) {
-        select_staff(item_owner_id(*item));
-        if (amount->text() == "250,000")
-          break;
-      }
-      ASSERT_EQ(amount->text(), "250,000");
-      const item_record<Kind>& shown = *selected_item<Kind>().current;
-      const std::string before = money_item_bytes(shown);
+  on_each_shown_amount([&](const money_edit& money, QLineEdit* amount, const auto& shown,
+                           const std::string& before) {
+    focus_on(money.control);
+    EXPECT_EQ(amount->text(), "250000");
+    QTest::keyClick(amount, Qt::Key_Backtab);
+    EXPECT_NE(QApplication::focusWidget(), amount);
+    EXPECT_EQ(amount->text(), "250,000");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), amount);
+    EXPECT_EQ(amount->text(), "250000");
+    QTest::keyClick(amount, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), amount);
+    EXPECT_EQ(amount->text(), "250,000");
 
-      focus_on(money.control);
-      EXPECT_EQ(amount->text(), "250000");
-      QTest::keyClick(amount, Qt::Key_Backtab);
-      EXPECT_NE(QApplication::focusWidget(), amount);
-      EXPECT_EQ(amount->text(), "250,000");
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      ASSERT_EQ(QApplication::focusWidget(), amount);
-      EXPECT_EQ(amount->text(), "250000");
-      QTest::keyClick(amount, Qt::Key_Tab);
-      EXPECT_NE(QApplication::focusWidget(), amount);
-      EXPECT_EQ(amount->text(), "250,000");
-
-      EXPECT_EQ(money_item_bytes(shown), before);
-      EXPECT_FALSE(editor().unsaved_changes());
-      EXPECT_EQ(environment.dialogs.shown_texts(), std::vector<QString>{});
-    });
-  }
+    EXPECT_EQ(money_item_bytes(shown), before);
+    EXPECT_FALSE(editor().unsaved_changes());
+    EXPECT_EQ(environment.dialogs.shown_texts(), std::vector<QString>{});
+  });
 }
 
 // "12ł" in an item's money edit is refused by naming the character, as in the pages' money
@@ -102,40 +109,27 @@ TEST_F(item_money_texts, an_item_money_edit_names_a_character_and_takes_a_groupe
   const QString polish_letter = QString::fromUtf8(
       "\"ł\" cannot be stored in a .staff file; type it without the accent or as the database "
       "spells it.");
-  for (const money_edit& money : money_edits) {
-    SCOPED_TRACE(money.control);
-    QLineEdit* amount = edit(money.control);
-    item_panel_views::visit_kind(money.kind, [&](auto shown_kind) {
-      constexpr item_kind Kind = decltype(shown_kind)::value;
-      for (const auto& item : items_of<Kind>()) {
-        select_staff(item_owner_id(*item));
-        if (amount->text() == "250,000")
-          break;
-      }
-      ASSERT_EQ(amount->text(), "250,000");
-      const item_record<Kind>& shown = *selected_item<Kind>().current;
-      const std::string before = money_item_bytes(shown);
+  on_each_shown_amount([&](const money_edit& money, QLineEdit* amount, const auto& shown,
+                           const std::string& before) {
+    focus_on(money.control);
+    type_over(amount, QString::fromUtf8("12ł"));
+    environment.dialogs.clear();
+    QTest::keyClick(amount, Qt::Key_Tab);
+    EXPECT_EQ(environment.dialogs.shown_texts(), std::vector<QString>{polish_letter});
+    EXPECT_EQ(window.focusWidget(), amount);
+    EXPECT_EQ(money_item_bytes(shown), before);
+    QApplication::processEvents();
 
-      focus_on(money.control);
-      type_over(amount, QString::fromUtf8("12ł"));
-      environment.dialogs.clear();
-      QTest::keyClick(amount, Qt::Key_Tab);
-      EXPECT_EQ(environment.dialogs.shown_texts(), std::vector<QString>{polish_letter});
-      EXPECT_EQ(window.focusWidget(), amount);
-      EXPECT_EQ(money_item_bytes(shown), before);
-      QApplication::processEvents();
-
-      QTest::keyClick(amount, Qt::Key_A, Qt::ControlModifier);
-      QGuiApplication::clipboard()->setText(QString::fromUtf16(u"12\u00A0500"));
-      QTest::keyClick(amount, Qt::Key_V, Qt::ControlModifier);
-      EXPECT_EQ(amount->text(), "12500");
-      environment.dialogs.clear();
-      QTest::keyClick(amount, Qt::Key_Tab);
-      EXPECT_EQ(environment.dialogs.shown_texts(), std::vector<QString>{});
-      EXPECT_EQ(amount->text(), "12,500");
-      EXPECT_NE(money_item_bytes(shown), before);
-    });
-  }
+    QTest::keyClick(amount, Qt::Key_A, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText(QString::fromUtf16(u"12\u00A0500"));
+    QTest::keyClick(amount, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(amount->text(), "12500");
+    environment.dialogs.clear();
+    QTest::keyClick(amount, Qt::Key_Tab);
+    EXPECT_EQ(environment.dialogs.shown_texts(), std::vector<QString>{});
+    EXPECT_EQ(amount->text(), "12,500");
+    EXPECT_NE(money_item_bytes(shown), before);
+  });
 }
 
 }  // namespace

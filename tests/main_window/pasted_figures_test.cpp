@@ -3,9 +3,7 @@
 // leaving the edit takes it as typed. Each paste is one step of the edit's undo.
 #include <QApplication>
 #include <QClipboard>
-#include <QDropEvent>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QTest>
 #include <ostream>
 #include <string>
@@ -13,6 +11,7 @@
 
 #include "../support/context_menu_click.h"
 #include "../support/menu_bar_click.h"
+#include "../support/text_drop.h"
 #include "file_menu_test_support.h"
 #include "record_form/editor_state.h"
 
@@ -68,17 +67,7 @@ void paste_by_edit_menu(Tfrm_main& window, QLineEdit*) {
 
 // The text dragged in from another program: entering, moving over the edit, dropped.
 void paste_by_drop(Tfrm_main&, QLineEdit* edit) {
-  QMimeData dragged;
-  dragged.setText(QGuiApplication::clipboard()->text());
-  const QPoint at = after_the_text(edit);
-  const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
-  QDragEnterEvent enter(at, actions, &dragged, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(edit, &enter);
-  QDragMoveEvent move(at, actions, &dragged, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(edit, &move);
-  QDropEvent drop(at, actions, &dragged, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(edit, &drop);
-  EXPECT_TRUE(drop.isAccepted());
+  EXPECT_TRUE(drop_text(edit, QGuiApplication::clipboard()->text(), after_the_text(edit)));
 }
 
 const paste_way paste_ways[] = {

@@ -9,18 +9,11 @@
 #include <sanitizer/asan_interface.h>
 #endif
 
-#include "large_pages.h"
-
 namespace {
 
 // A national export takes some seventy blocks; the pages a load never reaches are never
 // touched, so a small file costs no more.
 constexpr std::size_t bytes_per_block = std::size_t{8} << 20;
-
-// The usual size of the system's large pages. Every page of a block is new to the process and
-// costs a fault, in which the system hands it out zeroed; in pages of 4 KiB the faults of a large
-// file's records can take several times as long as reading them, in large pages a fiftieth of it.
-constexpr std::size_t large_page_bytes = std::size_t{2} << 20;
 
 #if defined(__SANITIZE_ADDRESS__)
 // Bytes left unused after each record, so that the address checker sees a record overrun as it
@@ -29,30 +22,6 @@ constexpr std::size_t overrun_gap = 16;
 #else
 constexpr std::size_t overrun_gap = 0;
 #endif
-
-// A block at a multiple of the large page size, which the system is asked to back with large
-// pages while it has them free (large_pages.h); null when the system gives no more memory.
-std::byte* map_block() {
-  const std::size_t mapped = bytes_per_block + large_page_bytes;
-  void* memory =
-      ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (memory == MAP_FAILED) {
-    return nullptr;
-  }
-  // The bytes before the first large page boundary and those after the block go back.
-  const auto start = reinterpret_cast<std::uintptr_t>(memory);
-  const std::uintptr_t block = (start + large_page_bytes - 1) / large_page_bytes * large_page_bytes;
-  if (block != start) {
-    ::munmap(memory, block - start);
-  }
-  if (const std::uintptr_t tail = start + mapped - (block + bytes_per_block); tail != 0) {
-    ::munmap(reinterpret_cast<void*>(block + bytes_per_block), tail);
-  }
-  if (system_has_large_pages_for(bytes_per_block)) {
-    ::madvise(reinterpret_cast<void*>(block), bytes_per_block, MADV_HUGEPAGE);
-  }
-  return reinterpret_cast<std::byte*>(block);
-}
 
 }  // namespace
 
@@ -87,10 +56,15 @@ void record_blocks::release() {
 
 void record_blocks::take_block() {
   blocks_.reserve(blocks_.size() + 1);  // so that a block taken is never lost
-  std::byte* block = map_block();
-  if (block == nullptr) {
+  // The system's own small pages. Asking for large pages made loads up to several times slower on
+  // virtual machines whose host takes back the guest's free large blocks, which cannot be told
+  // from inside.
+  void* memory =
+      ::mmap(nullptr, bytes_per_block, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (memory == MAP_FAILED) {
     throw std::bad_alloc();
   }
+  auto* block = static_cast<std::byte*>(memory);
   blocks_.push_back(block);
   free_ = block;
   end_ = block + bytes_per_block;

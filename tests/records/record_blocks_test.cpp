@@ -1,18 +1,11 @@
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/mount.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
-#include <string>
 #include <utility>
 #include <vector>
 #if defined(__SANITIZE_ADDRESS__)
@@ -21,7 +14,6 @@
 
 #include "records/record_blocks.h"
 #include "records/record_store.h"
-#include "records_test_support.h"
 
 namespace {
 
@@ -69,97 +61,6 @@ TEST(RecordBlocks, RecordsAreAlignedAndApart) {
       EXPECT_GE(record, previous_end) << size;
       previous_end = record + size;
     }
-  }
-}
-
-// The flags the system shows for the mapping that holds `address` in /proc/self/smaps
-// ("VmFlags: rd wr mr mw me ac hg"), or an empty text.
-std::string mapping_flags(const void* address) {
-  const auto wanted = reinterpret_cast<std::uintptr_t>(address);
-  std::ifstream smaps("/proc/self/smaps");
-  bool inside = false;
-  for (std::string line; std::getline(smaps, line);) {
-    std::uintptr_t start = 0, end = 0;
-    char dash = 0;
-    std::istringstream range(line);
-    if (range >> std::hex >> start >> dash >> end && dash == '-') {
-      inside = start <= wanted && wanted < end;
-    } else if (inside && line.rfind("VmFlags:", 0) == 0) {
-      return line.substr(8) + " ";
-    }
-  }
-  return {};
-}
-
-// The records of each block start on large page boundaries, so that a block that asks for large
-// pages can lie in them whole.
-TEST(RecordBlocks, BlocksBeginAtLargePageBoundaries) {
-  constexpr std::uintptr_t large_page = std::uintptr_t{2} << 20;
-  record_blocks blocks;
-  std::vector<const std::byte*> block_starts = {blocks.allocate(record_size, 4)};
-  for (std::size_t i = 1; i < record_count; ++i) {
-    const std::size_t before = blocks.block_bytes();
-    const std::byte* record = blocks.allocate(record_size, 4);
-    if (blocks.block_bytes() != before) {
-      block_starts.push_back(record);
-    }
-  }
-  ASSERT_GT(block_starts.size(), 1u);
-  for (const std::byte* start : block_starts) {
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(start) % large_page, 0u);
-  }
-}
-
-// Runs `check` in a child process that sees `buddyinfo` as the system's account of its free
-// memory; nothing where the child may not put it in place (mounting takes special rights).
-std::optional<bool> seeing_free_memory_as(const std::string& buddyinfo,
-                                          const std::function<bool()>& check) {
-  const scratch_folder folder;
-  write_text_file(folder / "buddyinfo", buddyinfo);
-  const std::string fake = (folder / "buddyinfo").string();
-  const pid_t child = ::fork();
-  if (child == 0) {
-    if (::unshare(CLONE_NEWNS) != 0 ||
-        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount(fake.c_str(), "/proc/buddyinfo", nullptr, MS_BIND, nullptr) != 0) {
-      ::_exit(2);
-    }
-    ::_exit(check() ? 0 : 1);
-  }
-  int status = 0;
-  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-      WEXITSTATUS(status) == 2) {
-    return std::nullopt;
-  }
-  return WEXITSTATUS(status) == 0;
-}
-
-// A block asks for large pages ("hg" among its mapping's flags) while the system holds many of
-// them free, and not when its free memory lies in smaller pieces: then each fault would wait for
-// memory to be compacted into a large page.
-TEST(RecordBlocks, BlocksAskForLargePagesOnlyWhileTheSystemHasThemFree) {
-  if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage/hpage_pmd_size")) {
-    GTEST_SKIP() << "the system has no large pages";
-  }
-  struct memory_case {
-    const char* name;
-    std::string buddyinfo;
-    bool asked;
-  };
-  const memory_case cases[] = {
-      {"many large pages free", "Node 0, zone   Normal 0 0 0 0 0 0 0 0 0 100 4000\n", true},
-      {"free memory in small pieces",
-       "Node 0, zone   Normal 90210 50222 22250 21365 16158 4852 251 41 15 0 0\n", false},
-  };
-  for (const memory_case& c : cases) {
-    const std::optional<bool> asked = seeing_free_memory_as(c.buddyinfo, [] {
-      record_blocks blocks;
-      return mapping_flags(blocks.allocate(record_size, 4)).find(" hg ") != std::string::npos;
-    });
-    if (!asked) {
-      GTEST_SKIP() << "no right to show the child another account of free memory";
-    }
-    EXPECT_EQ(*asked, c.asked) << c.name;
   }
 }
 

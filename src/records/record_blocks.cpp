@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
 #include <utility>
@@ -12,8 +13,13 @@
 namespace {
 
 // A national export takes some seventy blocks; the pages a load never reaches are never
-// touched, so a small file costs no more.
+// mapped in, so a small file costs no more.
 constexpr std::size_t bytes_per_block = std::size_t{8} << 20;
+
+// A block's pages are mapped in ahead of its records, this many bytes by one call: a fault for
+// each page, taken as a load's threads first write its records, costs several times as much,
+// most of all on a virtual machine.
+constexpr std::size_t bytes_populated_at_once = std::size_t{1} << 20;
 
 #if defined(__SANITIZE_ADDRESS__)
 // Bytes left unused after each record, so that the address checker sees a record overrun as it
@@ -28,7 +34,8 @@ constexpr std::size_t overrun_gap = 0;
 record_blocks::record_blocks(record_blocks&& other) noexcept
     : blocks_(std::exchange(other.blocks_, {})),
       free_(std::exchange(other.free_, nullptr)),
-      end_(std::exchange(other.end_, nullptr)) {}
+      end_(std::exchange(other.end_, nullptr)),
+      populated_(std::exchange(other.populated_, nullptr)) {}
 
 // The blocks taken over go with `other`, not here: a store assigned over releases its members in
 // order, the blocks first, and the records of its vectors must still lie in mapped memory when
@@ -37,6 +44,7 @@ record_blocks& record_blocks::operator=(record_blocks&& other) noexcept {
   std::swap(blocks_, other.blocks_);
   std::swap(free_, other.free_);
   std::swap(end_, other.end_);
+  std::swap(populated_, other.populated_);
   return *this;
 }
 
@@ -51,7 +59,7 @@ void record_blocks::release() {
 #endif
     ::munmap(block, bytes_per_block);
   }
-  free_ = end_ = nullptr;
+  free_ = end_ = populated_ = nullptr;
 }
 
 void record_blocks::take_block() {
@@ -68,6 +76,7 @@ void record_blocks::take_block() {
   blocks_.push_back(block);
   free_ = block;
   end_ = block + bytes_per_block;
+  populated_ = block;
 #if defined(__SANITIZE_ADDRESS__)
   ASAN_POISON_MEMORY_REGION(block, bytes_per_block);
 #endif
@@ -83,11 +92,22 @@ std::byte* record_blocks::allocate(std::size_t size, std::size_t alignment) {
     record = free_;
   }
   free_ = record + size + overrun_gap;
+  if (free_ > populated_) {
+    populate_ahead();
+  }
 #if defined(__SANITIZE_ADDRESS__)
   ASAN_UNPOISON_MEMORY_REGION(record, size);
 #endif
   // The system hands out a block's pages zeroed, and no byte of a block is handed out twice.
   return record;
+}
+
+void record_blocks::populate_ahead() {
+  std::byte* const from = populated_;
+  populated_ = std::min(end_, from + (free_ - from + bytes_populated_at_once - 1) /
+                                         bytes_populated_at_once * bytes_populated_at_once);
+  // Where the system cannot, the pages are mapped in as they are first written.
+  ::madvise(from, static_cast<std::size_t>(populated_ - from), MADV_POPULATE_WRITE);
 }
 
 std::size_t record_blocks::block_bytes() const {

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -62,6 +64,52 @@ TEST(RecordBlocks, RecordsAreAlignedAndApart) {
       previous_end = record + size;
     }
   }
+}
+
+// Whether the system maps a mapping's pages in on request, as Linux does from 5.14 on.
+bool system_populates_pages() {
+  const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  void* memory = ::mmap(nullptr, page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  const bool populated = memory != MAP_FAILED && ::madvise(memory, page, MADV_POPULATE_WRITE) == 0;
+  if (memory != MAP_FAILED) {
+    ::munmap(memory, page);
+  }
+  return populated;
+}
+
+// The bytes of the pages from `start` to `end` that the process holds.
+std::size_t resident_bytes(const std::byte* start, const std::byte* end) {
+  const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  const auto first = reinterpret_cast<std::uintptr_t>(start) / page * page;
+  const std::size_t pages = (reinterpret_cast<std::uintptr_t>(end) - first + page - 1) / page;
+  std::vector<unsigned char> held(pages);
+  if (::mincore(reinterpret_cast<void*>(first), pages * page, held.data()) != 0) {
+    return 0;
+  }
+  return page * static_cast<std::size_t>(
+                    std::count_if(held.begin(), held.end(), [](unsigned char h) { return h & 1; }));
+}
+
+// The pages of a block are mapped in ahead of the records, which a load then writes without a
+// fault for each page, but only a little ahead: a small file takes no more of a block than it
+// fills, give or take a megabyte.
+TEST(RecordBlocks, PagesAreMappedInAheadOfTheRecordsButNotTheWholeBlock) {
+  if (!system_populates_pages()) {
+    GTEST_SKIP() << "the system does not map pages in on request (Linux before 5.14)";
+  }
+  record_blocks blocks;
+  const std::byte* first = blocks.allocate(record_size, 4);
+  const std::size_t block = blocks.block_bytes();
+  const std::byte* end = first + record_size;
+  // A megabyte and a half of records, far less than a block.
+  while (static_cast<std::size_t>(end - first) < (std::size_t{3} << 20) / 2) {
+    end = blocks.allocate(record_size, 4) + record_size;
+  }
+  ASSERT_EQ(blocks.block_bytes(), block) << "the records ran into a second block";
+  const std::size_t resident = resident_bytes(first, first + block);
+  EXPECT_GE(resident, static_cast<std::size_t>(end - first))
+      << "the records' pages were not mapped in";
+  EXPECT_LT(resident, block / 2) << "the whole block was mapped in";
 }
 
 // A store mixes the records of a load, which go with its blocks, and records made alone, which

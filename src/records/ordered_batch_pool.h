@@ -3,12 +3,27 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <system_error>
 #include <thread>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+namespace ordered_batch_pool_detail {
+
+// Asking for the oldest batch with none in flight is a fault of the caller's: it would wait
+// forever for a batch never submitted, or take back one already released. The program stops
+// rather than go on; the check stays in release builds, one comparison a batch.
+[[noreturn]] [[gnu::cold]] [[gnu::noinline]] inline void no_batch_in_flight() {
+  std::fputs("ordered_batch_pool: the oldest batch was asked for with no batch in flight\n",
+             stderr);
+  std::abort();
+}
+
+}  // namespace ordered_batch_pool_detail
 
 // Processes batches on worker threads, several at once, and hands them back in the order they
 // were submitted: the caller fills the batch after those in flight, submits it, and takes the
@@ -81,8 +96,12 @@ class ordered_batch_pool {
     work_waiting_.notify_one();
   }
 
-  // The oldest batch in flight once it is processed; only while one is in flight.
+  // The oldest batch in flight once it is processed; only while one is in flight, else the
+  // program stops.
   Batch& oldest() {
+    if (in_flight() == 0) [[unlikely]] {
+      ordered_batch_pool_detail::no_batch_in_flight();
+    }
     slot& wanted = slot_of(released_);
     std::unique_lock lock(mutex_);
     while (!wanted.done) {

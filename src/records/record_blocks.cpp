@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
 #include <utility>
@@ -9,18 +10,16 @@
 #include <sanitizer/asan_interface.h>
 #endif
 
-#include "large_pages.h"
-
 namespace {
 
 // A national export takes some seventy blocks; the pages a load never reaches are never
-// touched, so a small file costs no more.
+// mapped in, so a small file costs no more.
 constexpr std::size_t bytes_per_block = std::size_t{8} << 20;
 
-// The usual size of the system's large pages. Every page of a block is new to the process and
-// costs a fault, in which the system hands it out zeroed; in pages of 4 KiB the faults of a large
-// file's records can take several times as long as reading them, in large pages a fiftieth of it.
-constexpr std::size_t large_page_bytes = std::size_t{2} << 20;
+// A block's pages are mapped in ahead of its records, this many bytes by one call: a fault for
+// each page, taken as a load's threads first write its records, costs several times as much,
+// most of all on a virtual machine.
+constexpr std::size_t bytes_populated_at_once = std::size_t{1} << 20;
 
 #if defined(__SANITIZE_ADDRESS__)
 // Bytes left unused after each record, so that the address checker sees a record overrun as it
@@ -30,36 +29,13 @@ constexpr std::size_t overrun_gap = 16;
 constexpr std::size_t overrun_gap = 0;
 #endif
 
-// A block at a multiple of the large page size, which the system is asked to back with large
-// pages while it has them free (large_pages.h); null when the system gives no more memory.
-std::byte* map_block() {
-  const std::size_t mapped = bytes_per_block + large_page_bytes;
-  void* memory =
-      ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (memory == MAP_FAILED) {
-    return nullptr;
-  }
-  // The bytes before the first large page boundary and those after the block go back.
-  const auto start = reinterpret_cast<std::uintptr_t>(memory);
-  const std::uintptr_t block = (start + large_page_bytes - 1) / large_page_bytes * large_page_bytes;
-  if (block != start) {
-    ::munmap(memory, block - start);
-  }
-  if (const std::uintptr_t tail = start + mapped - (block + bytes_per_block); tail != 0) {
-    ::munmap(reinterpret_cast<void*>(block + bytes_per_block), tail);
-  }
-  if (system_has_large_pages_for(bytes_per_block)) {
-    ::madvise(reinterpret_cast<void*>(block), bytes_per_block, MADV_HUGEPAGE);
-  }
-  return reinterpret_cast<std::byte*>(block);
-}
-
 }  // namespace
 
 record_blocks::record_blocks(record_blocks&& other) noexcept
     : blocks_(std::exchange(other.blocks_, {})),
       free_(std::exchange(other.free_, nullptr)),
-      end_(std::exchange(other.end_, nullptr)) {}
+      end_(std::exchange(other.end_, nullptr)),
+      populated_(std::exchange(other.populated_, nullptr)) {}
 
 // The blocks taken over go with `other`, not here: a store assigned over releases its members in
 // order, the blocks first, and the records of its vectors must still lie in mapped memory when
@@ -68,6 +44,7 @@ record_blocks& record_blocks::operator=(record_blocks&& other) noexcept {
   std::swap(blocks_, other.blocks_);
   std::swap(free_, other.free_);
   std::swap(end_, other.end_);
+  std::swap(populated_, other.populated_);
   return *this;
 }
 
@@ -82,18 +59,24 @@ void record_blocks::release() {
 #endif
     ::munmap(block, bytes_per_block);
   }
-  free_ = end_ = nullptr;
+  free_ = end_ = populated_ = nullptr;
 }
 
 void record_blocks::take_block() {
   blocks_.reserve(blocks_.size() + 1);  // so that a block taken is never lost
-  std::byte* block = map_block();
-  if (block == nullptr) {
+  // The system's own small pages. Asking for large pages made loads up to several times slower on
+  // virtual machines whose host takes back the guest's free large blocks, which cannot be told
+  // from inside.
+  void* memory =
+      ::mmap(nullptr, bytes_per_block, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (memory == MAP_FAILED) {
     throw std::bad_alloc();
   }
+  auto* block = static_cast<std::byte*>(memory);
   blocks_.push_back(block);
   free_ = block;
   end_ = block + bytes_per_block;
+  populated_ = block;
 #if defined(__SANITIZE_ADDRESS__)
   ASAN_POISON_MEMORY_REGION(block, bytes_per_block);
 #endif
@@ -109,11 +92,22 @@ std::byte* record_blocks::allocate(std::size_t size, std::size_t alignment) {
     record = free_;
   }
   free_ = record + size + overrun_gap;
+  if (free_ > populated_) {
+    populate_ahead();
+  }
 #if defined(__SANITIZE_ADDRESS__)
   ASAN_UNPOISON_MEMORY_REGION(record, size);
 #endif
   // The system hands out a block's pages zeroed, and no byte of a block is handed out twice.
   return record;
+}
+
+void record_blocks::populate_ahead() {
+  std::byte* const from = populated_;
+  populated_ = std::min(end_, from + (free_ - from + bytes_populated_at_once - 1) /
+                                         bytes_populated_at_once * bytes_populated_at_once);
+  // Where the system cannot, the pages are mapped in as they are first written.
+  ::madvise(from, static_cast<std::size_t>(populated_ - from), MADV_POPULATE_WRITE);
 }
 
 std::size_t record_blocks::block_bytes() const {

@@ -24,8 +24,11 @@ class record_blocks {
  private:
   void take_block();
   void release();
+  // Maps in the last block's pages up to past `free_`, at most bytes_populated_at_once ahead.
+  void populate_ahead();
 
   std::vector<std::byte*> blocks_;
-  std::byte* free_ = nullptr;  // the last block's first byte not handed out
-  std::byte* end_ = nullptr;   // the last block's end
+  std::byte* free_ = nullptr;       // the last block's first byte not handed out
+  std::byte* end_ = nullptr;        // the last block's end
+  std::byte* populated_ = nullptr;  // the end of the last block's pages mapped in
 };

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "records/ordered_batch_pool.h"
@@ -150,6 +153,30 @@ TEST(OrderedBatchPool, TheCallerProcessesWaitingBatchesWhileAWorkerHoldsTheOldes
       pool.release_oldest();
     }
   });
+}
+
+// Taking back the oldest batch with none in flight would wait forever for a batch never submitted
+// or hand back one already released, so the pool stops the program instead. The alarm turns a
+// wait that never ends into a death without the pool's message.
+TEST(OrderedBatchPoolDeathTest, TheOldestWithNoBatchInFlightStopsTheProgram) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::pair<const char*, std::function<void(squaring_pool&)>> states[] = {
+      {"nothing submitted", [](squaring_pool&) {}},
+      {"every batch released", [](squaring_pool& pool) { run_batches(pool, 9, "9 batches"); }},
+  };
+  for (const int workers : {0, 2}) {
+    for (const auto& [state, reach] : states) {
+      EXPECT_DEATH(
+          {
+            ::alarm(5);
+            squaring_pool pool(workers, {});
+            reach(pool);
+            pool.oldest();
+          },
+          "no batch in flight")
+          << state << ", " << workers << " workers";
+    }
+  }
 }
 
 }  // namespace

@@ -1,18 +1,13 @@
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/mount.h>
-#include <sys/wait.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
-#include <string>
 #include <utility>
 #include <vector>
 #if defined(__SANITIZE_ADDRESS__)
@@ -21,7 +16,6 @@
 
 #include "records/record_blocks.h"
 #include "records/record_store.h"
-#include "records_test_support.h"
 
 namespace {
 
@@ -72,95 +66,50 @@ TEST(RecordBlocks, RecordsAreAlignedAndApart) {
   }
 }
 
-// The flags the system shows for the mapping that holds `address` in /proc/self/smaps
-// ("VmFlags: rd wr mr mw me ac hg"), or an empty text.
-std::string mapping_flags(const void* address) {
-  const auto wanted = reinterpret_cast<std::uintptr_t>(address);
-  std::ifstream smaps("/proc/self/smaps");
-  bool inside = false;
-  for (std::string line; std::getline(smaps, line);) {
-    std::uintptr_t start = 0, end = 0;
-    char dash = 0;
-    std::istringstream range(line);
-    if (range >> std::hex >> start >> dash >> end && dash == '-') {
-      inside = start <= wanted && wanted < end;
-    } else if (inside && line.rfind("VmFlags:", 0) == 0) {
-      return line.substr(8) + " ";
-    }
+// Whether the system maps a mapping's pages in on request, as Linux does from 5.14 on.
+bool system_populates_pages() {
+  const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  void* memory = ::mmap(nullptr, page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  const bool populated = memory != MAP_FAILED && ::madvise(memory, page, MADV_POPULATE_WRITE) == 0;
+  if (memory != MAP_FAILED) {
+    ::munmap(memory, page);
   }
-  return {};
+  return populated;
 }
 
-// The records of each block start on large page boundaries, so that a block that asks for large
-// pages can lie in them whole.
-TEST(RecordBlocks, BlocksBeginAtLargePageBoundaries) {
-  constexpr std::uintptr_t large_page = std::uintptr_t{2} << 20;
+// The bytes of the pages from `start` to `end` that the process holds.
+std::size_t resident_bytes(const std::byte* start, const std::byte* end) {
+  const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  const auto first = reinterpret_cast<std::uintptr_t>(start) / page * page;
+  const std::size_t pages = (reinterpret_cast<std::uintptr_t>(end) - first + page - 1) / page;
+  std::vector<unsigned char> held(pages);
+  if (::mincore(reinterpret_cast<void*>(first), pages * page, held.data()) != 0) {
+    return 0;
+  }
+  return page * static_cast<std::size_t>(
+                    std::count_if(held.begin(), held.end(), [](unsigned char h) { return h & 1; }));
+}
+
+// The pages of a block are mapped in ahead of the records, which a load then writes without a
+// fault for each page, but only a little ahead: a small file takes no more of a block than it
+// fills, give or take a megabyte.
+TEST(RecordBlocks, PagesAreMappedInAheadOfTheRecordsButNotTheWholeBlock) {
+  if (!system_populates_pages()) {
+    GTEST_SKIP() << "the system does not map pages in on request (Linux before 5.14)";
+  }
   record_blocks blocks;
-  std::vector<const std::byte*> block_starts = {blocks.allocate(record_size, 4)};
-  for (std::size_t i = 1; i < record_count; ++i) {
-    const std::size_t before = blocks.block_bytes();
-    const std::byte* record = blocks.allocate(record_size, 4);
-    if (blocks.block_bytes() != before) {
-      block_starts.push_back(record);
-    }
+  const std::byte* first = blocks.allocate(record_size, 4);
+  const std::size_t block = blocks.block_bytes();
+  const std::byte* end = first + record_size;
+  // A megabyte and a half of records, far less than a block.
+  while (static_cast<std::size_t>(end - first) < (std::size_t{3} << 20) / 2) {
+    end = blocks.allocate(record_size, 4) + record_size;
   }
-  ASSERT_GT(block_starts.size(), 1u);
-  for (const std::byte* start : block_starts) {
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(start) % large_page, 0u);
-  }
-}
-
-// Runs `check` in a child process that sees `buddyinfo` as the system's account of its free
-// memory; nothing where the child may not put it in place (mounting takes special rights).
-std::optional<bool> seeing_free_memory_as(const std::string& buddyinfo,
-                                          const std::function<bool()>& check) {
-  const scratch_folder folder;
-  write_text_file(folder / "buddyinfo", buddyinfo);
-  const std::string fake = (folder / "buddyinfo").string();
-  const pid_t child = ::fork();
-  if (child == 0) {
-    if (::unshare(CLONE_NEWNS) != 0 ||
-        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount(fake.c_str(), "/proc/buddyinfo", nullptr, MS_BIND, nullptr) != 0) {
-      ::_exit(2);
-    }
-    ::_exit(check() ? 0 : 1);
-  }
-  int status = 0;
-  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-      WEXITSTATUS(status) == 2) {
-    return std::nullopt;
-  }
-  return WEXITSTATUS(status) == 0;
-}
-
-// A block asks for large pages ("hg" among its mapping's flags) while the system holds many of
-// them free, and not when its free memory lies in smaller pieces: then each fault would wait for
-// memory to be compacted into a large page.
-TEST(RecordBlocks, BlocksAskForLargePagesOnlyWhileTheSystemHasThemFree) {
-  if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage/hpage_pmd_size")) {
-    GTEST_SKIP() << "the system has no large pages";
-  }
-  struct memory_case {
-    const char* name;
-    std::string buddyinfo;
-    bool asked;
-  };
-  const memory_case cases[] = {
-      {"many large pages free", "Node 0, zone   Normal 0 0 0 0 0 0 0 0 0 100 4000\n", true},
-      {"free memory in small pieces",
-       "Node 0, zone   Normal 90210 50222 22250 21365 16158 4852 251 41 15 0 0\n", false},
-  };
-  for (const memory_case& c : cases) {
-    const std::optional<bool> asked = seeing_free_memory_as(c.buddyinfo, [] {
-      record_blocks blocks;
-      return mapping_flags(blocks.allocate(record_size, 4)).find(" hg ") != std::string::npos;
-    });
-    if (!asked) {
-      GTEST_SKIP() << "no right to show the child another account of free memory";
-    }
-    EXPECT_EQ(*asked, c.asked) << c.name;
-  }
+  ASSERT_EQ(blocks.block_bytes(), block) << "the records ran into a second block";
+  const std::size_t resident = resident_bytes(first, first + block);
+  EXPECT_GE(resident, static_cast<std::size_t>(end - first))
+      << "the records' pages were not mapped in";
+  EXPECT_LT(resident, block / 2) << "the whole block was mapped in";
 }
 
 // A store mixes the records of a load, which go with its blocks, and records made alone, which

@@ -37,17 +37,26 @@ const std::filesystem::path& folder() {
 
 }  // namespace
 
+bool write_bench_file(const std::filesystem::path& path, int staff_count) {
+  staff_file_options options;
+  options.seed = static_cast<std::uint64_t>(staff_count);
+  options.staff_count = staff_count;
+  options.items_per_staff = items_per_staff;
+  options.variations = false;  // the writer's own form, as a saved file has it
+  return write_generated_staff_file(path, options);
+}
+
+void write_refused_copy(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::ofstream out(to, std::ios::binary);
+  out << read_bytes(from) << "\"1\";\"2\"\n";
+}
+
 const std::filesystem::path& generated_file(int staff_count) {
   static std::map<int, std::filesystem::path> files;
   auto found = files.find(staff_count);
   if (found == files.end()) {
     const std::filesystem::path path = folder() / (std::to_string(staff_count) + ".staff");
-    staff_file_options options;
-    options.seed = static_cast<std::uint64_t>(staff_count);
-    options.staff_count = staff_count;
-    options.items_per_staff = items_per_staff;
-    options.variations = false;  // the writer's own form, as a saved file has it
-    if (!write_generated_staff_file(path, options)) {
+    if (!write_bench_file(path, staff_count)) {
       std::abort();
     }
     found = files.emplace(staff_count, path).first;
@@ -71,8 +80,7 @@ const std::filesystem::path& refused_copy(int staff_count) {
   auto [found, made] = copies.try_emplace(staff_count);
   if (made) {
     found->second = scratch_file("refused_" + std::to_string(staff_count) + ".staff");
-    std::ofstream out(found->second, std::ios::binary);
-    out << read_bytes(generated_file(staff_count)) << "\"1\";\"2\"\n";
+    write_refused_copy(generated_file(staff_count), found->second);
   }
   return found->second;
 }

@@ -3,6 +3,13 @@
 #include <filesystem>
 #include <string>
 
+// Writes the generated file of `staff_count` staff the benchmarks read (the same bytes on every
+// run) to `path`.
+bool write_bench_file(const std::filesystem::path& path, int staff_count);
+
+// Writes `from` with a line of too few fields appended to `to`.
+void write_refused_copy(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // The generated .staff files the benchmarks read, one per staff count, made on first use in a
 // temporary folder that is removed when the program ends.
 const std::filesystem::path& generated_file(int staff_count);

@@ -467,6 +467,37 @@ TEST_F(AbandonedTemporaryFiles, APeersSweepBetweenCreatingAndLockingLeavesTheFil
   EXPECT_EQ(files_in(folder.path()), std::vector<std::string>{"Club.staff"});
 }
 
+// Another program that takes a temporary file between its creation and its lock: it removes the
+// file, or locks it first and holds the lock until it goes.
+class file_taker {
+ public:
+  struct way {
+    const char* how;
+    std::function<void(const std::filesystem::path&)> take;
+  };
+
+  file_taker() = default;
+  file_taker(const file_taker&) = delete;
+  file_taker& operator=(const file_taker&) = delete;
+  ~file_taker() {
+    for (const int descriptor : locks_) {
+      ::close(descriptor);
+    }
+  }
+
+  std::vector<way> ways() {
+    return {{"removes", [](const auto& file) { ::unlink(file.c_str()); }},
+            {"locks", [this](const auto& file) {
+               const int descriptor = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+               ::flock(descriptor, LOCK_EX | LOCK_NB);
+               locks_.push_back(descriptor);
+             }}};
+  }
+
+ private:
+  std::vector<int> locks_;
+};
+
 // A file another program takes before it is locked costs that attempt alone: the next file made
 // serves the save, or the backup, which makes its own the same way.
 TEST_F(AbandonedTemporaryFiles, AFileTakenBeforeItsLockCostsOnlyThatAttempt) {
@@ -475,27 +506,14 @@ TEST_F(AbandonedTemporaryFiles, AFileTakenBeforeItsLockCostsOnlyThatAttempt) {
   const std::string saved = read_text_file(target);
   const program_folder_guard program(folder / "program");
   const std::filesystem::path backup = backup_folder() / "Club_31_12_2012_14_05_09.staff";
-  std::vector<int> peer_locks;
-  struct taking {
-    const char* how;
-    std::function<void(const std::filesystem::path&)> take;
-  };
-  const taking takings[] = {
-      {"removed", [](const auto& file) { ::unlink(file.c_str()); }},
-      {"locked",
-       [&](const auto& file) {
-         const int descriptor = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
-         ::flock(descriptor, LOCK_EX | LOCK_NB);
-         peer_locks.push_back(descriptor);
-       }},
-  };
+  file_taker other_program;
   struct taken_file {
     const char* whose;
     int made;  // the save makes its file first, the backup after it
   };
-  for (const auto& [how, take] : takings) {
+  for (const auto& [how, take] : other_program.ways()) {
     for (const auto& [whose, made] : {taken_file{"the save's", 1}, taken_file{"the backup's", 2}}) {
-      SCOPED_TRACE(std::string(whose) + " first file " + how);
+      SCOPED_TRACE(std::string("another program ") + how + " " + whose + " first file");
       int files_made = 0;
       const file_test_seams_guard peer(between_creating_and_locking([&](const auto& file) {
         if (++files_made == made) {
@@ -514,31 +532,15 @@ TEST_F(AbandonedTemporaryFiles, AFileTakenBeforeItsLockCostsOnlyThatAttempt) {
       std::filesystem::remove_all(backup_folder());
     }
   }
-  for (const int descriptor : peer_locks) {
-    ::close(descriptor);
-  }
 }
 
 // A save whose every temporary file another program takes says so, and leaves none of them.
 TEST_F(AbandonedTemporaryFiles, EveryFileTakenBeforeItsLockFailsTheSaveSayingSo) {
   ASSERT_TRUE(save());
   const std::string saved = read_text_file(target);
-  std::vector<int> peer_locks;
-  struct failure_case {
-    const char* what_happens_before_the_lock;
-    std::function<void(const std::filesystem::path&)> act;
-  };
-  const failure_case cases[] = {
-      {"another program removes each file", [](const auto& file) { ::unlink(file.c_str()); }},
-      {"another program locks each file",
-       [&](const auto& file) {
-         const int descriptor = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
-         ::flock(descriptor, LOCK_EX | LOCK_NB);
-         peer_locks.push_back(descriptor);
-       }},
-  };
-  for (const auto& [what_happens_before_the_lock, act] : cases) {
-    SCOPED_TRACE(what_happens_before_the_lock);
+  file_taker other_program;
+  for (const auto& [how, act] : other_program.ways()) {
+    SCOPED_TRACE(std::string("another program ") + how + " each file");
     const file_test_seams_guard hook(between_creating_and_locking(act));
     EXPECT_FALSE(save());
     EXPECT_EQ(get_last_error(), "save_data failed to open file " + target.string() +
@@ -546,9 +548,6 @@ TEST_F(AbandonedTemporaryFiles, EveryFileTakenBeforeItsLockFailsTheSaveSayingSo)
                                     "folder before it could be locked");
     EXPECT_EQ(read_text_file(target), saved);
     EXPECT_EQ(temporary_files_in(folder.path()), std::vector<std::string>{});
-  }
-  for (const int descriptor : peer_locks) {
-    ::close(descriptor);
   }
 }
 

@@ -49,17 +49,18 @@
 #   taskset -c S /usr/bin/time -f '%e %M' BUILD/bin/file_open_bench --opens FILES/1000.staff 1000 0
 #
 # The child opens each file through File > Open in one main window (offscreen, a desktop-sized
-# screen) and prints per open "ms,cpu_ms,minor_faults,resident_MiB": ms from the menu command
-# until the window has settled; minor faults count the pages the system handed the process,
-# mapped in ahead or on first use. Each child runs with QT_QPA_PLATFORM=offscreen and its own
-# XDG_RUNTIME_DIR. A child whose open did not end as expected exits non-zero and the script says
-# so.
+# screen) and prints per open "ms,cpu_ms,minor_faults,resident_MiB,held_MiB": ms from the menu
+# command until the window has settled; minor faults count the pages the system handed the
+# process, mapped in ahead or on first use; held is the resident memory but what the process gave
+# back lazily (LazyFree in /proc/PID/smaps_rollup), which the system takes when it needs it.
+# Each child runs with QT_QPA_PLATFORM=offscreen and its own XDG_RUNTIME_DIR. A child whose open
+# did not end as expected exits non-zero and the script says so.
 #
 # It prints, per processor set and position: the median ms of each build, the median of the
 # pair-by-pair ratios new/ref with their smallest and largest, the median cpu ms and faults;
-# then the whole process's wall seconds; then the resident memory after each step, as MiB and
-# as a ratio to a fresh process that opened the same file (the 1st open for the 30,000 steps
-# and the refused one, the fresh 1,000 run for the 1,000 step). Raw figures go to a log folder
+# then the whole process's wall seconds; then the resident and the held memory after each step,
+# as MiB and as a ratio to a fresh process that opened the same file (the 1st open for the 30,000
+# steps and the refused one, the fresh 1,000 run for the 1,000 step). Raw figures go to a log folder
 # (printed at the start).
 set -euo pipefail
 
@@ -229,20 +230,24 @@ for set_ in sets:
             print(f"whole process wall s, {label}: ref {med([b[1] for a, b in data]):.2f} "
                   f"new {med([a[1] for a, b in data]):.2f} ratio "
                   f"{med([a[1] / b[1] for a, b in data]):.2f}")
-    print("resident MiB after each step (median), and / a fresh process with that file:")
-    for w in ("ref", "new"):
-        runs = [r for r in seq[w] if r]
-        fresh_small = med([r[0][0][3] for r in small[w] if r])
-        if not runs:
-            continue
-        rss = [med([r[0][k][3] for r in runs]) for k in range(len(positions))]
-        fresh = [rss[0]] * 7 + [fresh_small]
-        print(f"  {w}: " + ", ".join(f"{p} {m:.0f} ({m / f:.2f})"
-                                      for p, m, f in zip(positions, rss, fresh)))
-        nr = [r for r in nat[w] if r]
-        print(f"  {w}: fresh 1,000 {fresh_small:.0f}; 100,000 fresh "
-              f"{med([r[0][0][3] for r in nr]):.0f}; peak of the sequence process "
-              f"{med([r[2] for r in runs]):.0f}")
+    # Figure 3 is the resident memory, 4 what of it the system cannot take back (held).
+    for figure, what in ((3, "resident"), (4, "held (resident minus LazyFree)")):
+        print(f"{what} MiB after each step (median), and / a fresh process with that file:")
+        for w in ("ref", "new"):
+            runs = [r for r in seq[w] if r]
+            fresh_small = med([r[0][0][figure] for r in small[w] if r])
+            if not runs:
+                continue
+            mib = [med([r[0][k][figure] for r in runs]) for k in range(len(positions))]
+            fresh = [mib[0]] * 7 + [fresh_small]
+            print(f"  {w}: " + ", ".join(f"{p} {m:.0f} ({m / f:.2f})"
+                                          for p, m, f in zip(positions, mib, fresh)))
+            worst = max(max(r[0][k][figure] / r[0][0][figure] for r in runs) for k in range(7))
+            nr = [r for r in nat[w] if r]
+            print(f"  {w}: largest 30,000 step / its own fresh 1st open {worst:.2f}; fresh 1,000 "
+                  f"{fresh_small:.0f}; 100,000 fresh {med([r[0][0][figure] for r in nr]):.0f}"
+                  + (f"; peak of the sequence process {med([r[2] for r in runs]):.0f}"
+                     if figure == 3 else ""))
     if records:
         print("records_bench (median of 5 repetitions, ms real, and / plain_read/30000):")
         for w in ("ref", "new"):

@@ -11,8 +11,8 @@
 // time of all its threads. Run with --benchmark_repetitions for medians.
 //
 // A child runs on its own as `file_open_bench --opens FILE STAFF PAUSE_MS ...` (STAFF -1 for a
-// file the reader must refuse) and prints "ms,cpu_ms,faults,resident_mib" for each open, so that
-// the same sequence can be timed from outside against another build.
+// file the reader must refuse) and prints "ms,cpu_ms,faults,resident_mib,held_mib" for each open,
+// so that the same sequence can be timed from outside against another build.
 #include <benchmark/benchmark.h>
 #include <QAction>
 #include <QApplication>

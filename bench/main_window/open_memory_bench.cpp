@@ -2,7 +2,8 @@
 // times back to back and once after a 5 s pause, a copy of it that the reader refuses at its last
 // line (the file before stays open), the 1,000-staff file, and the refused copy again over it.
 // Beside each step, a fresh process that opened only the file then open. Goal: after every open,
-// resident memory within 15% of the fresh process's. Each sequence runs as a child process of its
+// resident memory within 15% of the fresh process's, not counting the pages given back lazily
+// (held), which the system takes when it needs them. Each sequence runs as a child process of its
 // own, so that no run inherits another's memory.
 #include <benchmark/benchmark.h>
 
@@ -47,15 +48,19 @@ void resident_memory_after_opens(benchmark::State& state) {
       state.SkipWithError("a child process failed");
       return;
     }
-    std::printf("%-20s %10s %10s %7s\n", "step", "MiB", "fresh MiB", "ratio");
+    std::printf("%-22s %10s %10s %7s %10s %10s %7s\n", "step", "MiB", "fresh MiB", "ratio",
+                "held MiB", "fresh held", "ratio");
     for (std::size_t step = 0; step < sequence.size(); ++step) {
-      const double mib = figures[step].resident_mib;
-      const double fresh =
-          (sequence[step].open_after == large ? fresh_large : fresh_small).front().resident_mib;
+      const step_figures& after = figures[step];
+      const step_figures& fresh =
+          (sequence[step].open_after == large ? fresh_large : fresh_small).front();
       const std::string name = sequence[step].name;
-      std::printf("%-20s %10.1f %10.1f %7.2f\n", name.c_str(), mib, fresh, mib / fresh);
-      state.counters[name + "_MiB"] = mib;
-      state.counters[name + "_ratio"] = mib / fresh;
+      std::printf("%-22s %10.1f %10.1f %7.2f %10.1f %10.1f %7.2f\n", name.c_str(),
+                  after.resident_mib, fresh.resident_mib, after.resident_mib / fresh.resident_mib,
+                  after.held_mib, fresh.held_mib, after.held_mib / fresh.held_mib);
+      state.counters[name + "_MiB"] = after.resident_mib;
+      state.counters[name + "_ratio"] = after.resident_mib / fresh.resident_mib;
+      state.counters[name + "_held_ratio"] = after.held_mib / fresh.held_mib;
     }
     state.counters["fresh_30000_MiB"] = fresh_large.front().resident_mib;
     state.counters["fresh_1000_MiB"] = fresh_small.front().resident_mib;

@@ -27,14 +27,24 @@ namespace {
 
 constexpr const char* opens_flag = "--opens";
 
-double resident_mib() {
-  std::ifstream status("/proc/self/status");
+// The figure of a line "Name: N kB" of a /proc file, in MiB; 0 when the file has no such line.
+double proc_mib(const char* file, const std::string& name) {
+  std::ifstream lines(file);
+  const std::string start = name + ":";
   std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmRSS:", 0) == 0)
-      return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+  while (std::getline(lines, line)) {
+    if (line.rfind(start, 0) == 0)
+      return std::strtod(line.c_str() + start.size(), nullptr) / 1024.0;
   }
-  return -1.0;
+  return 0.0;
+}
+
+double resident_mib() {
+  return proc_mib("/proc/self/status", "VmRSS");
+}
+
+double held_mib() {
+  return resident_mib() - proc_mib("/proc/self/smaps_rollup", "LazyFree");
 }
 
 rusage usage_so_far() {
@@ -96,8 +106,8 @@ int run_open_sequence_child(int argc, char** argv) {
       return 1;
     if (staff_count != refused_open)
       listed = staff_count;
-    std::printf("%.1f,%.1f,%ld,%.1f ", ms, cpu_ms(after) - cpu_ms(before),
-                after.ru_minflt - before.ru_minflt, resident_mib());
+    std::printf("%.1f,%.1f,%ld,%.1f,%.1f ", ms, cpu_ms(after) - cpu_ms(before),
+                after.ru_minflt - before.ru_minflt, resident_mib(), held_mib());
   }
   std::printf("\n");
   return 0;
@@ -117,9 +127,9 @@ std::vector<step_figures> run_open_sequence(const std::vector<open_step>& steps)
   for (const QString& step : QString::fromUtf8(child.readAllStandardOutput())
                                  .split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
     const QStringList values = step.split(QLatin1Char(','));
-    if (values.size() == 4)
-      figures.push_back(
-          {values[0].toDouble(), values[1].toDouble(), values[2].toDouble(), values[3].toDouble()});
+    if (values.size() == 5)
+      figures.push_back({values[0].toDouble(), values[1].toDouble(), values[2].toDouble(),
+                         values[3].toDouble(), values[4].toDouble()});
   }
   if (figures.size() != steps.size())
     figures.clear();

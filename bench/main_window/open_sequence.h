@@ -24,6 +24,10 @@ struct step_figures {
                             // other programs on a busy machine disturb less
   double faults = 0;        // minor page faults: pages the system handed out on first use
   double resident_mib = 0;  // the process's resident memory once the window has settled
+  // Of that, what the system cannot take back without the process's say: resident memory but
+  // the pages the process gave back lazily (MADV_FREE), which the system may take when it needs
+  // them.
+  double held_mib = 0;
 };
 
 // Whether this process is such a child, and then its work: opens each file through File > Open

@@ -4,17 +4,21 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <new>
+#include <optional>
 #include <utility>
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
 #endif
 
+#include "spare_blocks.h"
+
 namespace {
 
 // A national export takes some seventy blocks; the pages a load never reaches are never
 // mapped in, so a small file costs no more.
-constexpr std::size_t bytes_per_block = std::size_t{8} << 20;
+constexpr std::size_t bytes_per_block = bytes_per_record_block;
 
 // A block's pages are mapped in ahead of its records, this many bytes by one call: a fault for
 // each page, taken as a load's threads first write its records, costs several times as much,
@@ -54,29 +58,41 @@ record_blocks::~record_blocks() {
 
 void record_blocks::release() {
   for (std::byte* block : std::exchange(blocks_, {})) {
-#if defined(__SANITIZE_ADDRESS__)
-    ASAN_UNPOISON_MEMORY_REGION(block, bytes_per_block);  // the addresses may serve other memory
-#endif
-    ::munmap(block, bytes_per_block);
+    // Only the last block's pages may not all have been mapped in.
+    keep_spare_block({block, block == end_ - bytes_per_block
+                                 ? static_cast<std::size_t>(populated_ - block)
+                                 : bytes_per_block});
   }
   free_ = end_ = populated_ = nullptr;
 }
 
 void record_blocks::take_block() {
   blocks_.reserve(blocks_.size() + 1);  // so that a block taken is never lost
-  // The system's own small pages. Asking for large pages made loads up to several times slower on
-  // virtual machines whose host takes back the guest's free large blocks, which cannot be told
-  // from inside.
-  void* memory =
-      ::mmap(nullptr, bytes_per_block, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (memory == MAP_FAILED) {
-    throw std::bad_alloc();
+  std::byte* block = nullptr;
+  std::size_t zeroed = 0;
+  if (const std::optional<record_block> spare = take_spare_block()) {
+    block = spare->start;
+    zeroed = spare->used;
+#if defined(__SANITIZE_ADDRESS__)
+    ASAN_UNPOISON_MEMORY_REGION(block, zeroed);
+#endif
+    // The system zeroes only the pages it took back.
+    std::memset(block, 0, zeroed);
+  } else {
+    // The system's own small pages. Asking for large pages made loads up to several times slower
+    // on virtual machines whose host takes back the guest's free large blocks, which cannot be
+    // told from inside.
+    void* memory = ::mmap(nullptr, bytes_per_block, PROT_READ | PROT_WRITE,
+                          MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) {
+      throw std::bad_alloc();
+    }
+    block = static_cast<std::byte*>(memory);
   }
-  auto* block = static_cast<std::byte*>(memory);
   blocks_.push_back(block);
   free_ = block;
   end_ = block + bytes_per_block;
-  populated_ = block;
+  populated_ = block + zeroed;
 #if defined(__SANITIZE_ADDRESS__)
   ASAN_POISON_MEMORY_REGION(block, bytes_per_block);
 #endif
@@ -98,7 +114,7 @@ std::byte* record_blocks::allocate(std::size_t size, std::size_t alignment) {
 #if defined(__SANITIZE_ADDRESS__)
   ASAN_UNPOISON_MEMORY_REGION(record, size);
 #endif
-  // The system hands out a block's pages zeroed, and no byte of a block is handed out twice.
+  // A block's pages come zeroed, and no byte of a block is handed out twice.
   return record;
 }
 

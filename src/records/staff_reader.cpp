@@ -17,6 +17,7 @@
 #include "quoted_fields.h"
 #include "record_line_queue.h"
 #include "record_passes.h"
+#include "spare_blocks.h"
 #include "staff_file_lines.h"
 #include "text_compare.h"
 
@@ -457,11 +458,13 @@ bool replace_data(const std::string& path, data_set& target, const load_context&
 bool load_data(const std::string& path, data_set& target, const load_context& context) {
   data_set gone;
   const bool loaded = replace_data(path, target, context, gone);
-  // The blocks of the records that went go back to the system with them. The heap they leave
-  // free serves the next load of a file as large, which would otherwise take every page afresh
-  // from the system, each at a cost; only when a smaller data set stays is it given back.
+  // The blocks of a replaced data set are kept for the next load, as many as the data set that
+  // stays took, and the heap they leave free serves it too: a load of a file as large would
+  // otherwise take every page afresh from the system, each at a cost. Only when a smaller data
+  // set stays is the rest given back. What a refused file took goes back, with any block kept.
   const bool smaller_stays =
       target.records.blocks.block_bytes() < gone.records.blocks.block_bytes();
+  keep_spare_blocks_up_to(loaded ? target.records.blocks.block_bytes() : 0);
   gone = {};
   if (smaller_stays) {
     give_back_free_heap();

@@ -6,8 +6,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <new>
 #include <optional>
+#include <set>
+#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 #if defined(__SANITIZE_ADDRESS__)
@@ -16,6 +21,7 @@
 
 #include "records/record_blocks.h"
 #include "records/record_store.h"
+#include "records/spare_blocks.h"
 
 namespace {
 
@@ -28,23 +34,147 @@ void delete_staff(record_store& records, std::int32_t id) {
   std::erase_if(records.staff_list, [id](const auto& staff) { return staff->StaffID == id; });
 }
 
-// More records than one block holds, so that the records run on into further blocks.
+// The records of these tests; a block holds some thirty thousand.
 constexpr std::size_t record_size = 300;
-constexpr std::size_t record_count = 60000;
+
+// The blocks a store leaves are kept for the next as far as the bound allows: the spares of other
+// tests are given back first, and the bound is put back to none after the test.
+class spare_bound {
+ public:
+  explicit spare_bound(std::size_t blocks) {
+    give_back_spare_blocks();
+    keep_spare_blocks_up_to(blocks * bytes_per_record_block);
+  }
+  ~spare_bound() { give_back_spare_blocks(); }
+  spare_bound(const spare_bound&) = delete;
+  spare_bound& operator=(const spare_bound&) = delete;
+};
+
+// Whether the page holding `address` is mapped into the process.
+bool mapped(const void* address) {
+  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  void* start = reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(address) / page * page);
+  unsigned char resident = 0;
+  return ::mincore(start, page, &resident) == 0;  // fails with ENOMEM where nothing is mapped
+}
+
+// The value of a field ("VmFlags: rd wr mr mw me ac", "LazyFree: 0 kB") that /proc/self/smaps
+// shows for the mapping that holds `address`, followed by a blank, or an empty text.
+std::string mapping_field(const void* address, const std::string& field) {
+  const auto wanted = reinterpret_cast<std::uintptr_t>(address);
+  std::ifstream smaps("/proc/self/smaps");
+  bool inside = false;
+  for (std::string line; std::getline(smaps, line);) {
+    std::uintptr_t start = 0, end = 0;
+    char dash = 0;
+    std::istringstream range(line);
+    if (range >> std::hex >> start >> dash >> end && dash == '-') {
+      inside = start <= wanted && wanted < end;
+    } else if (inside && line.rfind(field + ":", 0) == 0) {
+      return line.substr(field.size() + 1) + " ";
+    }
+  }
+  return {};
+}
+
+std::size_t lazily_free_kib(const void* address) {
+  return std::stoul(mapping_field(address, "LazyFree"));
+}
+
+// Records of `record_size` until the blocks hold `count` blocks.
+std::vector<std::byte*> fill_blocks(record_blocks& blocks, std::size_t count) {
+  std::vector<std::byte*> records;
+  while (blocks.block_bytes() < count * bytes_per_record_block) {
+    records.push_back(blocks.allocate(record_size, 4));
+  }
+  return records;
+}
 
 TEST(RecordBlocks, RecordsAreZeroAlsoInTheMemoryOfAStoreThatWent) {
+  for (const std::size_t kept : {0, 3}) {
+    SCOPED_TRACE(std::to_string(kept) + " blocks kept");
+    const spare_bound bound(kept);
+    std::set<const std::byte*> first_records;
+    {
+      record_blocks first;
+      for (std::byte* record : fill_blocks(first, 3)) {
+        std::memset(record, 0xab, record_size);
+        first_records.insert(record);
+      }
+    }  // its memory may serve the next store
+    record_blocks second;
+    bool in_memory_of_first = false;
+    for (std::size_t i = 0; i < first_records.size(); ++i) {
+      const std::byte* record = second.allocate(record_size, 4);
+      in_memory_of_first = in_memory_of_first || first_records.contains(record);
+      ASSERT_TRUE(
+          std::all_of(record, record + record_size, [](std::byte b) { return b == std::byte{0}; }))
+          << "record " << i;
+    }
+    // The system may give the same addresses again, but only kept blocks hold the old bytes.
+    EXPECT_TRUE(in_memory_of_first || kept == 0) << "the kept blocks did not serve the store";
+  }
+}
+
+// Blocks are kept as far as the bound allows, the rest go back to the system; a lower bound gives
+// back at once what lies beyond it, and so does a shortage of memory. The system may take the
+// pages of a kept block whenever it needs them.
+TEST(RecordBlocks, BlocksOfAStoreThatWentAreKeptWithinTheBoundAndGivenBackLazily) {
+  const spare_bound bound(2);
+  std::vector<const std::byte*> block_starts;
   {
     record_blocks first;
-    for (std::size_t i = 0; i < record_count; ++i) {
-      std::memset(first.allocate(record_size, 4), 0xab, record_size);
+    // Three blocks, the last with a megabyte of records.
+    std::size_t in_last_block = 0;
+    while (block_starts.size() < 3 || in_last_block < (std::size_t{1} << 20)) {
+      const std::size_t before = first.block_bytes();
+      const std::byte* record = first.allocate(record_size, 4);
+      if (first.block_bytes() != before) {
+        block_starts.push_back(record);
+        in_last_block = 0;
+      }
+      in_last_block += record_size;
     }
-  }  // its memory may serve the next store
+    EXPECT_EQ(lazily_free_kib(block_starts.front()), 0u);
+  }
+  EXPECT_EQ(spare_block_bytes(), 2 * bytes_per_record_block);
+  EXPECT_EQ(std::ranges::count_if(block_starts, mapped), 2);
+  for (const std::byte* start : block_starts) {
+    if (mapped(start)) {
+      EXPECT_GE(lazily_free_kib(start), 1024u) << "the kept pages were not given back";
+    }
+  }
+
+  keep_spare_blocks_up_to(bytes_per_record_block);
+  EXPECT_EQ(spare_block_bytes(), bytes_per_record_block);
+  EXPECT_EQ(std::ranges::count_if(block_starts, mapped), 1);
+
+  // What operator new cannot have from the system is sought first among the kept blocks.
+  std::new_handler on_shortage = std::get_new_handler();
+  ASSERT_NE(on_shortage, nullptr);
+  on_shortage();
+  EXPECT_EQ(spare_block_bytes(), 0u);
+  EXPECT_EQ(std::ranges::count_if(block_starts, mapped), 0);
+  EXPECT_FALSE(give_back_spare_blocks());
+}
+
+// Large pages made loads several times slower on virtual machines whose host takes back the
+// guest's free large blocks: no block, fresh or kept, asks for them ("hg" among its mapping's
+// flags).
+TEST(RecordBlocks, BlocksStayInSmallPages) {
+  const spare_bound bound(1);
+  std::string fresh_flags;
+  {
+    record_blocks first;
+    const std::byte* record = first.allocate(record_size, 4);
+    fresh_flags = mapping_field(record, "VmFlags");
+  }
   record_blocks second;
-  for (std::size_t i = 0; i < record_count; ++i) {
-    const std::byte* record = second.allocate(record_size, 4);
-    ASSERT_TRUE(
-        std::all_of(record, record + record_size, [](std::byte b) { return b == std::byte{0}; }))
-        << "record " << i;
+  const std::byte* reused = second.allocate(record_size, 4);
+  ASSERT_EQ(spare_block_bytes(), 0u) << "the kept block was not used";
+  for (const std::string& flags : {fresh_flags, mapping_field(reused, "VmFlags")}) {
+    ASSERT_FALSE(flags.empty());
+    EXPECT_EQ(flags.find(" hg "), std::string::npos) << flags;
   }
 }
 
@@ -147,21 +277,27 @@ TEST(RecordBlocksDeathTest, ReadingARecordDeletedFromItsBlockIsReported) {
 
 // The memory of a store's blocks goes back to the system unmarked, however the store goes: the
 // system may hand the same addresses to anything else, as it did to a window's drawing buffer,
-// whose reads were then reported as reads of deleted records.
-TEST(RecordBlocks, MemoryOfAStoreThatWentIsNotMarkedDeleted) {
+// whose reads were then reported as reads of deleted records. While a block is kept for the next
+// store, no record of the store that went may be read.
+TEST(RecordBlocks, MemoryOfAStoreThatWentIsMarkedOnlyWhileKept) {
   using store = std::optional<record_store>;
   const std::pair<const char*, std::function<void(store&)>> ways_to_go[] = {
       {"assigned over", [](store& records) { *records = record_store{}; }},
       {"emptied", [](store& records) { delete_all_records(*records); }},
       {"destroyed", [](store& records) { records.reset(); }},
   };
-  for (const auto& [way, go] : ways_to_go) {
-    SCOPED_TRACE(way);
-    store records(std::in_place);
-    add_block_staff(*records, 1);
-    const void* record = records->staff_list[0].get();
-    go(records);
-    EXPECT_FALSE(__asan_address_is_poisoned(record));
+  for (const std::size_t kept : {0, 1}) {
+    for (const auto& [way, go] : ways_to_go) {
+      SCOPED_TRACE(std::string(way) + ", " + std::to_string(kept) + " blocks kept");
+      const spare_bound bound(kept);
+      store records(std::in_place);
+      add_block_staff(*records, 1);
+      const void* record = records->staff_list[0].get();
+      go(records);
+      EXPECT_EQ(__asan_address_is_poisoned(record), kept > 0);
+      give_back_spare_blocks();
+      EXPECT_FALSE(__asan_address_is_poisoned(record));
+    }
   }
 }
 #endif

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# File > Open of large generated .staff files in this build against a reference build, timed from
-# outside, interleaved pair by pair, each run a fresh process, pinned to one and to two
-# processors. It builds nothing and generates nothing. Both trees are Release builds holding
+# File > Open of large generated .staff files in this build against one or more reference builds,
+# timed from outside, interleaved round by round, each run a fresh process, pinned to one and to
+# two processors. It builds nothing and generates nothing. All trees are Release builds holding
 # bin/file_open_bench with its `--opens` child, the same driver (bench/main_window/open_sequence.*)
 # compiled against each tree's own sources:
 #
@@ -17,8 +17,9 @@
 #   BUILD/bin/write_bench_files FILES 1000 30000 100000 --refused 30000
 #
 # Usage:
-#   bench/compare_file_open.sh [-n PAIRS] [-c "0 0-1"] [-r] [-b 'BUSY COMMAND'] NEW_BUILD REF_BUILD FILES
-#     -n PAIRS  pairs per processor set (default 5)
+#   bench/compare_file_open.sh [-n ROUNDS] [-c "0 0-1"] [-r] [-b 'BUSY COMMAND'] \
+#       NEW_BUILD REF_BUILD [REF_BUILD...] FILES
+#     -n ROUNDS rounds per processor set, each running every build once (default 5)
 #     -c SETS   processor sets for taskset -c, blank-separated (default "0 0-1")
 #     -r        also run, once per build and processor set,
 #                 taskset -c S BUILD/bin/records_bench \
@@ -35,10 +36,11 @@
 #               e.g. -b 'CCACHE_DISABLE=1 cmake --build /tmp/busy_build --clean-first -j 6
 #               >/dev/null 2>&1' with /tmp/busy_build a configured Release tree of the project.
 #               Without -b it runs on whatever the machine does meanwhile: the load average is
-#               printed before and after each set and pair, so that an idle run shows as one.
+#               printed before and after each set and round, so that an idle run shows as one.
 #
-# What it runs, for each processor set S, for each pair i (the order of the two builds swaps
-# every pair, so neither always goes first), each command a fresh process:
+# What it runs, for each processor set S, for each round i and each build (the order of the builds
+# turns by one every round, so that none always goes first or follows the same one), each command
+# a fresh process:
 #
 #   taskset -c S /usr/bin/time -f '%e %M' BUILD/bin/file_open_bench --opens \
 #       FILES/30000.staff 30000 0   (x5: 1st in a fresh process, 2nd, 3rd, 4th, 5th)
@@ -56,21 +58,21 @@
 # Each child runs with QT_QPA_PLATFORM=offscreen and its own XDG_RUNTIME_DIR. A child whose open
 # did not end as expected exits non-zero and the script says so.
 #
-# It prints, per processor set and position: the median ms of each build, the median of the
-# pair-by-pair ratios new/ref with their smallest and largest, the median cpu ms and faults;
-# then the whole process's wall seconds; then the resident and the held memory after each step,
-# as MiB and as a ratio to a fresh process that opened the same file (the 1st open for the 30,000
-# steps and the refused one, the fresh 1,000 run for the 1,000 step). Raw figures go to a log folder
-# (printed at the start).
+# It prints, per processor set and reference build, for each position: the median ms of both
+# builds, the median of the round-by-round ratios new/ref with their smallest and largest, the
+# median cpu ms and faults; then the whole process's wall seconds. Then, per build, the resident
+# and the held memory after each step, as MiB and as a ratio to a fresh process that opened the
+# same file (the 1st open for the 30,000 steps and the refused one, the fresh 1,000 run for the
+# 1,000 step). Raw figures go to a log folder (printed at the start).
 set -euo pipefail
 
-pairs=5
+rounds=5
 cpu_sets="0 0-1"
 records=0
 busy_cmd=""
 while getopts "n:c:rb:h" opt; do
   case $opt in
-    n) pairs=$OPTARG ;;
+    n) rounds=$OPTARG ;;
     c) cpu_sets=$OPTARG ;;
     r) records=1 ;;
     b) busy_cmd=$OPTARG ;;
@@ -78,14 +80,17 @@ while getopts "n:c:rb:h" opt; do
   esac
 done
 shift $((OPTIND - 1))
-if [ $# -ne 3 ]; then
+if [ $# -lt 3 ]; then
   sed -n '2,/^set -euo/p' "$0" | sed '$d'
   exit 2
 fi
-new_build=$(realpath "$1")
-ref_build=$(realpath "$2")
-files=$(realpath "$3")
-for build in "$new_build" "$ref_build"; do
+builds=()
+while [ $# -gt 1 ]; do
+  builds+=("$(realpath "$1")")
+  shift
+done
+files=$(realpath "$1")
+for build in "${builds[@]}"; do
   [ -x "$build/bin/file_open_bench" ] || { echo "no $build/bin/file_open_bench" >&2; exit 2; }
 done
 for f in 1000 30000 100000 refused_30000; do
@@ -99,9 +104,14 @@ export XDG_RUNTIME_DIR=$log/xdg
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 echo "log folder: $log"
-echo "new: $new_build ($(git -C "$new_build/../.." describe --always --dirty 2>/dev/null || echo ?))"
-echo "ref: $ref_build ($(git -C "$ref_build/../.." describe --always --dirty 2>/dev/null || echo ?))"
-echo "files: $files; pairs: $pairs; processor sets: $cpu_sets; machine: $(nproc) processors"
+# Build k is b<k> in the log, b0 the new one; the tables name each by its tree's commit.
+names=()
+for k in "${!builds[@]}"; do
+  name=$(git -C "${builds[$k]}/../.." describe --always --dirty 2>/dev/null || echo "b$k")
+  names+=("$name")
+  echo "$([ "$k" = 0 ] && echo new || echo ref): ${builds[$k]} ($name)"
+done
+echo "files: $files; rounds: $rounds; processor sets: $cpu_sets; machine: $(nproc) processors"
 
 busy_pid=""
 stop_busy() {
@@ -148,34 +158,31 @@ records_run() {
     --benchmark_report_aggregates_only=true >"$log/records.$name.$set.out" 2>&1 || true
 }
 
+count=${#builds[@]}
 for set in $cpu_sets; do
   echo
   echo "== processors $set: load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
-  for i in $(seq 1 "$pairs"); do
-    if [ $((i % 2)) -eq 1 ]; then order="new ref"; else order="ref new"; fi
-    for which in $order; do
-      build=$new_build
-      [ "$which" = ref ] && build=$ref_build
-      run "seq.$which" "$build" "$set" "${sequence_args[@]}"
-      run "national.$which" "$build" "$set" "${national_args[@]}"
-      run "small.$which" "$build" "$set" "${small_args[@]}"
+  for i in $(seq 1 "$rounds"); do
+    for j in $(seq 0 $((count - 1))); do
+      k=$(((i - 1 + j) % count))
+      run "seq.b$k" "${builds[$k]}" "$set" "${sequence_args[@]}"
+      run "national.b$k" "${builds[$k]}" "$set" "${national_args[@]}"
+      run "small.b$k" "${builds[$k]}" "$set" "${small_args[@]}"
     done
-    echo "   pair $i done (load average $(cut -d' ' -f1 /proc/loadavg))"
+    echo "   round $i done (load average $(cut -d' ' -f1 /proc/loadavg))"
   done
   if [ "$records" = 1 ]; then
-    for which in new ref; do
-      build=$new_build
-      [ "$which" = ref ] && build=$ref_build
-      records_run "$which" "$build" "$set"
+    for k in "${!builds[@]}"; do
+      records_run "b$k" "${builds[$k]}" "$set"
     done
   fi
   echo "   load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 done
 stop_busy
 
-python3 - "$log" "$cpu_sets" "$records" <<'EOF'
+python3 - "$log" "$cpu_sets" "$records" "${names[@]}" <<'EOF'
 import re, statistics, sys
-log, sets, records = sys.argv[1], sys.argv[2].split(), sys.argv[3] == "1"
+log, sets, records, names = sys.argv[1], sys.argv[2].split(), sys.argv[3] == "1", sys.argv[4:]
 positions = ["1st, fresh process", "2nd", "3rd", "4th", "5th", "after a 5 s pause",
              "refused", "1,000 after 30,000"]
 
@@ -193,6 +200,8 @@ def read(name, set_):
             continue
         steps, whole = line.split("|")
         figures = [[float(v) for v in s.split(",")] for s in steps.split()]
+        # A driver without the held figure: all resident memory counts as held.
+        figures = [f if len(f) > 4 else f + [f[3]] for f in figures]
         wall, rss = whole.split()
         runs.append((figures, float(wall), float(rss) / 1024))
     return runs
@@ -201,63 +210,66 @@ def med(values):
     return statistics.median(values) if values else float("nan")
 
 for set_ in sets:
-    seq = {w: read(f"seq.{w}", set_) for w in ("new", "ref")}
-    nat = {w: read(f"national.{w}", set_) for w in ("new", "ref")}
-    small = {w: read(f"small.{w}", set_) for w in ("new", "ref")}
-    pairs = [(a, b) for a, b in zip(seq["new"], seq["ref"]) if a and b]
-    npairs = [(a, b) for a, b in zip(nat["new"], nat["ref"]) if a and b]
-    failed = sum(r is None for w in ("new", "ref") for r in seq[w] + nat[w] + small[w])
-    print(f"\n=== taskset -c {set_}: {len(pairs)} pairs (sequence), {len(npairs)} pairs "
-          f"(100,000){', FAILED runs: %d' % failed if failed else ''}")
-    print(f"{'open':22} {'ref ms':>8} {'new ms':>8} {'ratio':>6} {'min':>5} {'max':>5}"
-          f"  {'ref cpu':>8} {'new cpu':>8}  {'ref flt':>8} {'new flt':>8}")
-    rows = [(p, [(a[0][k], b[0][k]) for a, b in pairs]) for k, p in enumerate(positions)]
-    rows.append(("100,000, fresh process", [(a[0][0], b[0][0]) for a, b in npairs]))
-    for name, steps in rows:
-        if not steps:
-            continue
-        ratios = [a[0] / b[0] for a, b in steps]
-        print(f"{name:22} {med([b[0] for a, b in steps]):8.0f} {med([a[0] for a, b in steps]):8.0f}"
-              f" {med(ratios):6.2f} {min(ratios):5.2f} {max(ratios):5.2f}"
-              f"  {med([b[1] for a, b in steps]):8.0f} {med([a[1] for a, b in steps]):8.0f}"
-              f"  {med([b[2] for a, b in steps]):8.0f} {med([a[2] for a, b in steps]):8.0f}")
-    print("pair-by-pair ratios new/ref:")
-    for name, steps in rows:
-        if steps:
-            print(f"  {name:22} " + " ".join(f"{a[0] / b[0]:.2f}" for a, b in steps))
-    for label, data in (("sequence", pairs), ("100,000", npairs)):
-        if data:
-            print(f"whole process wall s, {label}: ref {med([b[1] for a, b in data]):.2f} "
-                  f"new {med([a[1] for a, b in data]):.2f} ratio "
-                  f"{med([a[1] / b[1] for a, b in data]):.2f}")
+    seq = [read(f"seq.b{k}", set_) for k in range(len(names))]
+    nat = [read(f"national.b{k}", set_) for k in range(len(names))]
+    small = [read(f"small.b{k}", set_) for k in range(len(names))]
+    for r in range(1, len(names)):
+        pairs = [(a, b) for a, b in zip(seq[0], seq[r]) if a and b]
+        npairs = [(a, b) for a, b in zip(nat[0], nat[r]) if a and b]
+        failed = sum(x is None for k in (0, r) for x in seq[k] + nat[k] + small[k])
+        print(f"\n=== taskset -c {set_}: new {names[0]} against ref {names[r]}: {len(pairs)} "
+              f"rounds (sequence), {len(npairs)} rounds (100,000)"
+              f"{', FAILED runs: %d' % failed if failed else ''}")
+        print(f"{'open':22} {'ref ms':>8} {'new ms':>8} {'ratio':>6} {'min':>5} {'max':>5}"
+              f"  {'ref cpu':>8} {'new cpu':>8}  {'ref flt':>8} {'new flt':>8}")
+        rows = [(p, [(a[0][k], b[0][k]) for a, b in pairs]) for k, p in enumerate(positions)]
+        rows.append(("100,000, fresh process", [(a[0][0], b[0][0]) for a, b in npairs]))
+        for name, steps in rows:
+            if not steps:
+                continue
+            ratios = [a[0] / b[0] for a, b in steps]
+            print(f"{name:22} {med([b[0] for a, b in steps]):8.0f} "
+                  f"{med([a[0] for a, b in steps]):8.0f} {med(ratios):6.2f} {min(ratios):5.2f} "
+                  f"{max(ratios):5.2f}  {med([b[1] for a, b in steps]):8.0f} "
+                  f"{med([a[1] for a, b in steps]):8.0f}  {med([b[2] for a, b in steps]):8.0f} "
+                  f"{med([a[2] for a, b in steps]):8.0f}")
+        print("round-by-round ratios new/ref:")
+        for name, steps in rows:
+            if steps:
+                print(f"  {name:22} " + " ".join(f"{a[0] / b[0]:.2f}" for a, b in steps))
+        for label, data in (("sequence", pairs), ("100,000", npairs)):
+            if data:
+                print(f"whole process wall s, {label}: ref {med([b[1] for a, b in data]):.2f} "
+                      f"new {med([a[1] for a, b in data]):.2f} ratio "
+                      f"{med([a[1] / b[1] for a, b in data]):.2f}")
     # Figure 3 is the resident memory, 4 what of it the system cannot take back (held).
     for figure, what in ((3, "resident"), (4, "held (resident minus LazyFree)")):
-        print(f"{what} MiB after each step (median), and / a fresh process with that file:")
-        for w in ("ref", "new"):
-            runs = [r for r in seq[w] if r]
-            fresh_small = med([r[0][0][figure] for r in small[w] if r])
+        print(f"\n{what} MiB after each step (median), and / a fresh process with that file:")
+        for k, name in enumerate(names):
+            runs = [x for x in seq[k] if x]
             if not runs:
                 continue
-            mib = [med([r[0][k][figure] for r in runs]) for k in range(len(positions))]
+            fresh_small = med([x[0][0][figure] for x in small[k] if x])
+            mib = [med([x[0][p][figure] for x in runs]) for p in range(len(positions))]
             fresh = [mib[0]] * 7 + [fresh_small]
-            print(f"  {w}: " + ", ".join(f"{p} {m:.0f} ({m / f:.2f})"
-                                          for p, m, f in zip(positions, mib, fresh)))
-            worst = max(max(r[0][k][figure] / r[0][0][figure] for r in runs) for k in range(7))
-            nr = [r for r in nat[w] if r]
-            print(f"  {w}: largest 30,000 step / its own fresh 1st open {worst:.2f}; fresh 1,000 "
-                  f"{fresh_small:.0f}; 100,000 fresh {med([r[0][0][figure] for r in nr]):.0f}"
-                  + (f"; peak of the sequence process {med([r[2] for r in runs]):.0f}"
+            print(f"  {name}: " + ", ".join(f"{p} {m:.0f} ({m / f:.2f})"
+                                             for p, m, f in zip(positions, mib, fresh)))
+            worst = max(max(x[0][p][figure] / x[0][0][figure] for x in runs) for p in range(7))
+            nr = [x for x in nat[k] if x]
+            print(f"  {name}: largest 30,000 step / its own fresh 1st open {worst:.2f}; fresh "
+                  f"1,000 {fresh_small:.0f}; 100,000 fresh {med([x[0][0][figure] for x in nr]):.0f}"
+                  + (f"; peak of the sequence process {med([x[2] for x in runs]):.0f}"
                      if figure == 3 else ""))
     if records:
-        print("records_bench (median of 5 repetitions, ms real, and / plain_read/30000):")
-        for w in ("ref", "new"):
-            text = open(f"{log}/records.{w}.{set_}.out").read()
+        print("\nrecords_bench (median of 5 repetitions, ms real, and / plain_read/30000):")
+        for k, name in enumerate(names):
+            text = open(f"{log}/records.b{k}.{set_}.out").read()
             found = {}
-            for name in ("load_data", "reload_data", "plain_read"):
-                m = re.search(rf"^{name}/30000/real_time_median\s+([\d.]+) ms", text, re.M)
-                found[name] = float(m.group(1)) if m else float("nan")
-            read = found["plain_read"]
-            print(f"  {w}: plain_read {read:.0f}; load_data {found['load_data']:.0f} "
-                  f"({found['load_data'] / read:.2f}); reload_data {found['reload_data']:.0f} "
-                  f"({found['reload_data'] / read:.2f})")
+            for bench in ("load_data", "reload_data", "plain_read"):
+                m = re.search(rf"^{bench}/30000/real_time_median\s+([\d.]+) ms", text, re.M)
+                found[bench] = float(m.group(1)) if m else float("nan")
+            read_ms = found["plain_read"]
+            print(f"  {name}: plain_read {read_ms:.0f}; load_data {found['load_data']:.0f} "
+                  f"({found['load_data'] / read_ms:.2f}); reload_data {found['reload_data']:.0f} "
+                  f"({found['reload_data'] / read_ms:.2f})")
 EOF

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <new>
 #include <optional>
 #include <utility>
@@ -69,15 +68,10 @@ void record_blocks::release() {
 void record_blocks::take_block() {
   blocks_.reserve(blocks_.size() + 1);  // so that a block taken is never lost
   std::byte* block = nullptr;
-  std::size_t zeroed = 0;
+  std::size_t mapped_in = 0;
   if (const std::optional<record_block> spare = take_spare_block()) {
     block = spare->start;
-    zeroed = spare->used;
-#if defined(__SANITIZE_ADDRESS__)
-    ASAN_UNPOISON_MEMORY_REGION(block, zeroed);
-#endif
-    // The system zeroes only the pages it took back.
-    std::memset(block, 0, zeroed);
+    mapped_in = spare->used;
   } else {
     // The system's own small pages. Asking for large pages made loads up to several times slower
     // on virtual machines whose host takes back the guest's free large blocks, which cannot be
@@ -92,7 +86,7 @@ void record_blocks::take_block() {
   blocks_.push_back(block);
   free_ = block;
   end_ = block + bytes_per_block;
-  populated_ = block + zeroed;
+  populated_ = block + mapped_in;
 #if defined(__SANITIZE_ADDRESS__)
   ASAN_POISON_MEMORY_REGION(block, bytes_per_block);
 #endif
@@ -114,7 +108,6 @@ std::byte* record_blocks::allocate(std::size_t size, std::size_t alignment) {
 #if defined(__SANITIZE_ADDRESS__)
   ASAN_UNPOISON_MEMORY_REGION(record, size);
 #endif
-  // A block's pages come zeroed, and no byte of a block is handed out twice.
   return record;
 }
 

@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <vector>
 
-// Memory for the records of one load, handed out zeroed from large blocks that all go at once,
-// kept for the next load (spare_blocks.h) or given back to the system. A large file holds millions
-// of records: made one by one, they cost the allocator about as much as reading them does.
+// Memory for the records of one load, handed out from large blocks that all go at once, kept for
+// the next load (spare_blocks.h) or given back to the system. A large file holds millions of
+// records: made one by one, they cost the allocator about as much as reading them does.
 class record_blocks {
  public:
   record_blocks() = default;
@@ -14,8 +14,9 @@ class record_blocks {
   record_blocks& operator=(record_blocks&& other) noexcept;
   ~record_blocks();
 
-  // `size` zero bytes at a multiple of `alignment` (at most 16), valid as long as the blocks;
-  // `size` is far below a block's. Throws std::bad_alloc when the system gives no more memory.
+  // `size` bytes at a multiple of `alignment` (at most 16), valid as long as the blocks; `size` is
+  // far below a block's. They hold zeros in memory fresh from the system, and whatever an earlier
+  // store left in a kept block. Throws std::bad_alloc when the system gives no more memory.
   std::byte* allocate(std::size_t size, std::size_t alignment);
 
   // The bytes of the blocks taken.
@@ -30,5 +31,5 @@ class record_blocks {
   std::vector<std::byte*> blocks_;
   std::byte* free_ = nullptr;       // the last block's first byte not handed out
   std::byte* end_ = nullptr;        // the last block's end
-  std::byte* populated_ = nullptr;  // the end of the last block's zeroed pages mapped in
+  std::byte* populated_ = nullptr;  // the end of the last block's pages mapped in
 };

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <utility>
 
 #include "item_fields.h"
+#include "item_vectors.h"
 #include "staff_fields.h"
 #include "text_compare.h"
 
@@ -36,8 +38,9 @@ column_step step_of(const field_descriptor& field) {
   }
 }
 
-record_layout build_layout(std::span<const field_descriptor> fields) {
+record_layout build_layout(std::span<const field_descriptor> fields, std::size_t record_bytes) {
   record_layout layout;
+  layout.record_bytes = record_bytes;
   layout.fields = fields;
   for (const field_descriptor& field : fields) {
     if (field.in_file()) {
@@ -73,7 +76,7 @@ record_layout build_layout(std::span<const field_descriptor> fields) {
 }
 
 record_layout build_staff_layout() {
-  record_layout layout = build_layout(staff_fields());
+  record_layout layout = build_layout(staff_fields(), sizeof(qor_staff));
   // The staff header is written without the ';' between its first two names; the regular form
   // is accepted as well.
   layout.header.erase(layout.header.find(';'), 1);
@@ -88,13 +91,12 @@ const record_layout& staff_layout() {
 }
 
 const record_layout& item_layout(item_kind kind) {
-  static const auto layouts = [] {
-    std::array<record_layout, item_kind_count> all;
-    for (std::size_t i = 0; i < item_kind_count; ++i) {
-      all[i] = build_layout(item_fields(static_cast<item_kind>(i)));
-    }
-    return all;
-  }();
+  static const auto layouts = []<std::size_t... I>(std::index_sequence<I...>) {
+    return std::array<record_layout, item_kind_count>{
+        build_layout(item_fields(static_cast<item_kind>(I)),
+                     sizeof(typename item_vectors<static_cast<item_kind>(I)>::record))...};
+  }
+  (std::make_index_sequence<item_kind_count>{});
   return layouts[static_cast<std::size_t>(kind)];
 }
 

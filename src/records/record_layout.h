@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -37,6 +38,7 @@ struct column_step {
 // position, the header line, and the fields each pass after a read has to visit. Built once
 // from the column tables.
 struct record_layout {
+  std::size_t record_bytes = 0;                          // the record's size
   std::span<const field_descriptor> fields;              // memory order, all fields
   std::vector<const field_descriptor*> columns;          // columns[i] fills column i + 1
   std::vector<column_step> steps;                        // steps[i] reads column i + 1

@@ -10,13 +10,12 @@
 
 // One data line of a .staff file: every column in double quotes, joined by ';'.
 
-// Fills a zero-filled record from the line's fields in column order and normalises its boolean
-// texts. Given a conversion, every non-empty date is converted as it is stored; a date that
-// cannot be read, or whose result would not fit its field, is kept as it was. A carriage return
-// in a text becomes a blank (replace_carriage_returns). Returns how many texts held one, or
-// nothing when the line holds fewer or more fields than the layout has columns (a quote past the
-// last field counts as one more), or a zero byte inside a field. Only a zero-filled
-// record gives the right result: texts are copied without clearing what follows them.
+// Fills the record, whatever its bytes held, from the line's fields in column order and
+// normalises its boolean texts. Given a conversion, every non-empty date is converted as it is
+// stored; a date that cannot be read, or whose result would not fit its field, is kept as it was.
+// A carriage return in a text becomes a blank (replace_carriage_returns). Returns how many texts
+// held one, or nothing when the line holds fewer or more fields than the layout has columns (a
+// quote past the last field counts as one more), or a zero byte inside a field.
 // `readable_after` bytes after the line may be read, though they are no part of it: fields are
 // read in whole words wherever the words stay within the line and those bytes, so fields near
 // the line's end take the word paths too when 128 bytes follow it.

@@ -15,7 +15,7 @@
 
 // A data line waiting to be read into its record, and what the reading gave.
 struct queued_line {
-  std::byte* record = nullptr;  // zero bytes for the reading to fill
+  std::byte* record = nullptr;  // bytes for the reading to fill
   const record_layout* layout = nullptr;
   std::int64_t line_number = 0;  // in the file, for the message if the line is refused
   int place = 0;                 // the queuer's own note of where the line belongs
@@ -36,8 +36,8 @@ struct line_batch {
   bool out_of_memory = false;
 };
 
-// Reads a batch's lines into their records, with read_record_line, into zero records. Each
-// thread has a copy of its own, whose index finder keeps the lists it indexed.
+// Reads a batch's lines into their records, with read_record_line. Each thread has a copy of its
+// own, whose index finder keeps the lists it indexed.
 struct line_batch_reading {
   const date_order_conversion* dates = nullptr;
   derived_index_finder indices;

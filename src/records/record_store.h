@@ -27,10 +27,10 @@ using record_vector = std::vector<record_pointer<Record>>;
 static_assert(sizeof(record_pointer<qor_staff>) == sizeof(qor_staff*),
               "a large file's vectors hold millions of record pointers");
 
-// A zero record in the blocks, as its constructor would make it: records are plain structures
-// that any bytes make.
+// A record in the blocks holding whatever bytes its memory held, for the caller to fill whole:
+// records are plain structures that any bytes make.
 template <class Record>
-record_pointer<Record> make_block_record(record_blocks& blocks) {
+record_pointer<Record> unfilled_block_record(record_blocks& blocks) {
   static_assert(std::is_trivially_copyable_v<Record> && std::is_trivially_destructible_v<Record>);
   return record_pointer<Record>::in_block(
       reinterpret_cast<Record*>(blocks.allocate(sizeof(Record), alignof(Record))));
@@ -39,7 +39,7 @@ record_pointer<Record> make_block_record(record_blocks& blocks) {
 // A copy of the record in the blocks.
 template <class Record>
 record_pointer<Record> copy_to_block(record_blocks& blocks, const Record& record) {
-  record_pointer<Record> copy = make_block_record<Record>(blocks);
+  record_pointer<Record> copy = unfilled_block_record<Record>(blocks);
   std::memcpy(static_cast<void*>(copy.get()), &record, sizeof record);
   return copy;
 }

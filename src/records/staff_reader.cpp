@@ -240,7 +240,7 @@ class staff_file_reader {
     auto& target =
         staff_target_original_ ? fresh_.records.staff_orig_list : fresh_.records.staff_list;
     queued_line queued;
-    target.push_back(make_block_record<qor_staff>(fresh_.records.blocks));
+    target.push_back(unfilled_block_record<qor_staff>(fresh_.records.blocks));
     queued.record = reinterpret_cast<std::byte*>(target.back().get());
     queued.layout = &staff_layout();
     return queue_line(line, queued, {nullptr, staff_target_original_});

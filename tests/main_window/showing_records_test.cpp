@@ -22,6 +22,7 @@
 #include "records/item_kinds.h"
 #include "records/item_records.h"
 #include "records/lookup_lists.h"
+#include "records/record_layout.h"
 #include "records/record_store.h"
 #include "staff_list_test_records.h"
 #include "sub_records/item_list_places.h"
@@ -178,6 +179,7 @@ TEST_F(showing_records, an_item_flag_neither_true_nor_false_shows_unticked) {
   std::int32_t next_id = 1;
   const auto add_flagged = [&](const flag_case& c, const char* flag) {
     std::byte* item = append_block_item(store(), c.kind, false);
+    std::memset(item, 0, item_layout(c.kind).record_bytes);
     const std::int32_t ids[] = {next_id++, 2};
     std::memcpy(item, ids, sizeof ids);
     // Values the panel's checks accept, so that the user may go from one item to the other.

@@ -10,7 +10,6 @@
 #include <functional>
 #include <new>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -22,11 +21,13 @@
 #include "records/record_blocks.h"
 #include "records/record_store.h"
 #include "records/spare_blocks.h"
+#include "records_test_support.h"
 
 namespace {
 
 void add_block_staff(record_store& records, std::int32_t id) {
-  records.staff_list.push_back(make_block_record<qor_staff>(records.blocks));
+  records.staff_list.push_back(unfilled_block_record<qor_staff>(records.blocks));
+  *records.staff_list.back() = qor_staff{};
   records.staff_list.back()->StaffID = id;
 }
 
@@ -49,14 +50,6 @@ class spare_bound {
   spare_bound(const spare_bound&) = delete;
   spare_bound& operator=(const spare_bound&) = delete;
 };
-
-// Whether the page holding `address` is mapped into the process.
-bool mapped(const void* address) {
-  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-  void* start = reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(address) / page * page);
-  unsigned char resident = 0;
-  return ::mincore(start, page, &resident) == 0;  // fails with ENOMEM where nothing is mapped
-}
 
 // The value of a field ("VmFlags: rd wr mr mw me ac", "LazyFree: 0 kB") that /proc/self/smaps
 // shows for the mapping that holds `address`, followed by a blank, or an empty text.
@@ -81,41 +74,6 @@ std::size_t lazily_free_kib(const void* address) {
   return std::stoul(mapping_field(address, "LazyFree"));
 }
 
-// Records of `record_size` until the blocks hold `count` blocks.
-std::vector<std::byte*> fill_blocks(record_blocks& blocks, std::size_t count) {
-  std::vector<std::byte*> records;
-  while (blocks.block_bytes() < count * bytes_per_record_block) {
-    records.push_back(blocks.allocate(record_size, 4));
-  }
-  return records;
-}
-
-TEST(RecordBlocks, RecordsAreZeroAlsoInTheMemoryOfAStoreThatWent) {
-  for (const std::size_t kept : {0, 3}) {
-    SCOPED_TRACE(std::to_string(kept) + " blocks kept");
-    const spare_bound bound(kept);
-    std::set<const std::byte*> first_records;
-    {
-      record_blocks first;
-      for (std::byte* record : fill_blocks(first, 3)) {
-        std::memset(record, 0xab, record_size);
-        first_records.insert(record);
-      }
-    }  // its memory may serve the next store
-    record_blocks second;
-    bool in_memory_of_first = false;
-    for (std::size_t i = 0; i < first_records.size(); ++i) {
-      const std::byte* record = second.allocate(record_size, 4);
-      in_memory_of_first = in_memory_of_first || first_records.contains(record);
-      ASSERT_TRUE(
-          std::all_of(record, record + record_size, [](std::byte b) { return b == std::byte{0}; }))
-          << "record " << i;
-    }
-    // The system may give the same addresses again, but only kept blocks hold the old bytes.
-    EXPECT_TRUE(in_memory_of_first || kept == 0) << "the kept blocks did not serve the store";
-  }
-}
-
 // Blocks are kept as far as the bound allows, the rest go back to the system; a lower bound gives
 // back at once what lies beyond it, and so does a shortage of memory. The system may take the
 // pages of a kept block whenever it needs them.
@@ -138,23 +96,23 @@ TEST(RecordBlocks, BlocksOfAStoreThatWentAreKeptWithinTheBoundAndGivenBackLazily
     EXPECT_EQ(lazily_free_kib(block_starts.front()), 0u);
   }
   EXPECT_EQ(spare_block_bytes(), 2 * bytes_per_record_block);
-  EXPECT_EQ(std::ranges::count_if(block_starts, mapped), 2);
+  EXPECT_EQ(std::ranges::count_if(block_starts, page_mapped), 2);
   for (const std::byte* start : block_starts) {
-    if (mapped(start)) {
+    if (page_mapped(start)) {
       EXPECT_GE(lazily_free_kib(start), 1024u) << "the kept pages were not given back";
     }
   }
 
   keep_spare_blocks_up_to(bytes_per_record_block);
   EXPECT_EQ(spare_block_bytes(), bytes_per_record_block);
-  EXPECT_EQ(std::ranges::count_if(block_starts, mapped), 1);
+  EXPECT_EQ(std::ranges::count_if(block_starts, page_mapped), 1);
 
   // What operator new cannot have from the system is sought first among the kept blocks.
   std::new_handler on_shortage = std::get_new_handler();
   ASSERT_NE(on_shortage, nullptr);
   on_shortage();
   EXPECT_EQ(spare_block_bytes(), 0u);
-  EXPECT_EQ(std::ranges::count_if(block_starts, mapped), 0);
+  EXPECT_EQ(std::ranges::count_if(block_starts, page_mapped), 0);
   EXPECT_FALSE(give_back_spare_blocks());
 }
 

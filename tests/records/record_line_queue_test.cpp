@@ -47,11 +47,6 @@ std::vector<data_line> data_lines_of(const std::string& file) {
   return lines;
 }
 
-std::size_t layout_record_bytes(const record_layout& layout) {
-  const field_descriptor& last = layout.fields.back();
-  return last.offset + last.size;
-}
-
 struct outcome {
   std::vector<std::byte> record;
   std::int32_t id = 0;
@@ -69,7 +64,7 @@ std::vector<outcome> read_one_by_one(const std::vector<data_line>& lines,
     std::string text = line.text;
     text.append(staff_file_lines::readable_after_line, '\0');
     outcome result;
-    result.record.resize(layout_record_bytes(*line.layout));
+    result.record.resize(line.layout->record_bytes);
     const std::optional<int> replaced =
         read_record_line({text.data(), line.text.size()}, *line.layout, result.record.data(),
                          &dates, staff_file_lines::readable_after_line);
@@ -94,7 +89,7 @@ queued_reading read_queued(const std::vector<data_line>& lines, const date_order
   queued_reading reading;
   const auto take = [&](const queued_line& line) {
     outcome result;
-    result.record.assign(line.record, line.record + layout_record_bytes(*line.layout));
+    result.record.assign(line.record, line.record + line.layout->record_bytes);
     result.id = line.id;
     result.replaced = line.replaced;
     EXPECT_EQ(line.line_number, static_cast<std::int64_t>(reading.taken.size()) + 1);
@@ -107,7 +102,7 @@ queued_reading read_queued(const std::vector<data_line>& lines, const date_order
     record_line_queue queue(&dates, threads);
     for (std::size_t i = 0; i < lines.size(); ++i) {
       queued_line line;
-      line.record = blocks.allocate(layout_record_bytes(*lines[i].layout), 8);
+      line.record = blocks.allocate(lines[i].layout->record_bytes, 8);
       line.layout = lines[i].layout;
       line.line_number = static_cast<std::int64_t>(i) + 1;
       if (!queue.push(lines[i].text, line, take)) {
@@ -172,7 +167,7 @@ TEST(RecordLineQueueDeathTest, ALineLongerThanTheLongestStopsTheProgram) {
   record_blocks blocks;
   queued_line line;
   line.layout = &staff_layout();
-  line.record = blocks.allocate(layout_record_bytes(staff_layout()), 8);
+  line.record = blocks.allocate(staff_layout().record_bytes, 8);
   line.line_number = 1;
   const auto take = [](const queued_line&) { return true; };
   record_line_queue queue(&dates, {.workers = 0, .batch_lines = 1});

@@ -1,10 +1,12 @@
 #include "records_test_support.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -171,6 +173,13 @@ void finish_within(std::chrono::seconds limit, const std::string& what,
   }
   runner.join();
   outcome.get();
+}
+
+bool page_mapped(const void* address) {
+  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  void* start = reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(address) / page * page);
+  unsigned char resident = 0;
+  return ::mincore(start, page, &resident) == 0;  // fails with ENOMEM where nothing is mapped
 }
 
 std::size_t thread_count() {

@@ -108,6 +108,9 @@ void finish_within(std::chrono::seconds limit, const std::string& what,
 // sanitizers, short beside the suite's time-out.
 inline constexpr std::chrono::seconds hang_limit{30};
 
+// Whether the page holding `address` is mapped into the process.
+bool page_mapped(const void* address);
+
 // Threads of this process, the caller's included.
 std::size_t thread_count();
 // Whether the threads are back to `count` within a second: a joined thread may stay listed for a

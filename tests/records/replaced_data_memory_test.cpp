@@ -3,9 +3,11 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,19 +19,11 @@
 
 namespace {
 
-// Whether the page holding `address` is still mapped into the process.
-bool mapped(const void* address) {
-  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-  void* start = reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(address) / page * page);
-  unsigned char resident = 0;
-  return ::mincore(start, page, &resident) == 0;  // fails with ENOMEM once unmapped
-}
-
 // How many of the records' pages are still mapped.
 int mapped_count(const std::vector<const void*>& records) {
   int count = 0;
   for (const void* record : records)
-    count += mapped(record) ? 1 : 0;
+    count += page_mapped(record) ? 1 : 0;
   return count;
 }
 
@@ -82,6 +76,28 @@ TEST(ReplacedDataMemory, BlocksKeptAfterALoadAreNoMoreThanTheDataSetThatStaysToo
   ASSERT_EQ(data.records.staff_list.size(), 1u);
   EXPECT_EQ(spare_block_bytes(), data.records.blocks.block_bytes());
   EXPECT_LT(mapped_count(first), static_cast<int>(first.size()) / 2);
+  give_back_spare_blocks();
+}
+
+// The records of a file read into the blocks of the file it replaced hold nothing of that file.
+TEST(ReplacedDataMemory, RecordsReadIntoTheBlocksOfAReplacedFileAreThoseOfAFreshLoad) {
+  const scratch_folder folder;
+  write_text_file(folder / "first.staff", many_batch_file(1));
+  write_text_file(folder / "second.staff", many_batch_file(2));
+  give_back_spare_blocks();
+  data_set fresh;
+  ASSERT_TRUE(load_file(folder / "second.staff", fresh));
+  data_set reused;
+  ASSERT_TRUE(load_file(folder / "first.staff", reused));
+  std::set<std::uintptr_t> first_pages;
+  for (const void* record : all_records(reused))
+    first_pages.insert(reinterpret_cast<std::uintptr_t>(record) / 4096);
+  ASSERT_TRUE(load_file(folder / "first.staff", reused));  // the blocks of the first load are kept
+  ASSERT_TRUE(load_file(folder / "second.staff", reused));
+  ASSERT_TRUE(std::ranges::any_of(all_records(reused), [&](const void* record) {
+    return first_pages.contains(reinterpret_cast<std::uintptr_t>(record) / 4096);
+  })) << "the kept blocks did not serve the load";
+  EXPECT_TRUE(same_records(reused.records, fresh.records));
   give_back_spare_blocks();
 }
 

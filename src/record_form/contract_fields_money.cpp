@@ -14,6 +14,7 @@
 #include "record_form/field_validation.h"
 #include "record_form/form_controls.h"
 #include "record_form/form_text.h"
+#include "record_form/money_amount_exit.h"
 #include "record_form/stored_value_stands.h"
 
 namespace {
@@ -116,19 +117,9 @@ bool typed_since_entry(const QLineEdit* sender, std::string_view bare) {
 }  // namespace
 
 bool currency_field_exit(QLineEdit* sender) {
-  if (!validate_int_range_blank(sender, 0, static_cast<int>(max_money_amount)))
+  if (!validate_money_amount(sender, 0))
     return false;
-  const std::string text = widget_text(sender->text());
-  if (text.empty())
-    return true;
-  const std::optional<long long> amount = read_whole_number(text);
-  if (!amount) {
-    show_error("Not an integer.");
-    sender->setFocus();
-    return false;
-  }
-  // Regrouped as the same amount: an edit still standing for a stored amount goes on doing so.
-  sender->setText(display_text(money_text(*amount, current_formats().thousands_separator)));
+  show_money_amount(sender);
   return true;
 }
 

@@ -4,8 +4,7 @@
 #include <QString>
 #include <algorithm>
 
-#include "platform/dialog_service.h"
-#include "record_form/field_validation_checks.h"
+#include "record_form/field_validation.h"
 
 namespace {
 
@@ -30,12 +29,8 @@ std::optional<int> taken_number(const QString& text) {
 
 bool validate_page_number(QLineEdit* edit, int min, int max) {
   const check_result result = check_page_number(edit->text(), min, max);
-  if (!result.accepted) {
-    dialogs().message(message_type::error, QString::fromStdString(result.message),
-                      message_buttons::ok);
-    edit->setFocus(Qt::OtherFocusReason);
-    return false;
-  }
+  if (!result.accepted)
+    return refuse_and_stay_in(edit, QString::fromStdString(result.message));
   if (result.replacement)
     edit->setText(QString::fromStdString(*result.replacement));
   return true;

@@ -3,7 +3,6 @@
 #include <QLineEdit>
 #include <optional>
 
-#include "platform/dialog_service.h"
 #include "record_form/binding_support.h"
 #include "record_form/editor_state.h"
 #include "record_form/field_validation.h"
@@ -22,9 +21,7 @@ bool validate_money_amount(QLineEdit* edit, int lowest) {
     return false;
   if (edit->text().isEmpty() || amount_in(edit))
     return true;
-  show_error("Not an integer.");
-  edit->setFocus(Qt::OtherFocusReason);
-  return false;
+  return refuse_and_stay_in(edit, QStringLiteral("Not an integer."));
 }
 
 void show_money_amount(QLineEdit* edit) {

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "platform/control_values.h"
-#include "platform/dialog_service.h"
 #include "record_form/binding_support.h"
 #include "record_form/contract_fields.h"
 #include "record_form/contract_fields_wages.h"
@@ -150,11 +149,8 @@ bool wage_field_exit(QLineEdit* sender, form_controls& controls) {
   const long long largest = largest_convertible_wage(role->triplet, role->period);
   const check_result checked =
       check_int_range(bare, 0, static_cast<int>(largest), true, control_name(sender));
-  if (!checked.accepted) {
-    show_error(checked.message);
-    sender->setFocus(Qt::OtherFocusReason);
-    return false;
-  }
+  if (!checked.accepted)
+    return refuse_and_stay_in(sender, display_text(checked.message));
   rewriting_typed_amount = true;
   sender->setText(display_text(checked.replacement.value_or(bare)));
   rewriting_typed_amount = false;

@@ -98,6 +98,16 @@ class LargeFileFaults : public testing::TestWithParam<int> {
     return text;
   }
 
+  // Loads the lines as a file, which must load; what the load said last.
+  std::string last_call_of_load() const {
+    const std::filesystem::path path = folder / "loaded.staff";
+    write_text_file(path, file_text());
+    recording_observer observer;
+    data_set data;
+    EXPECT_TRUE(load(path, data, observer)) << get_last_error();
+    return observer.calls.empty() ? std::string() : observer.calls.back();
+  }
+
   load_threads threads() const {
     return {.workers = GetParam(), .batch_lines = 64, .batch_bytes = 16 * 1024};
   }
@@ -163,18 +173,11 @@ TEST_P(LargeFileFaults, TheReplacedTextsWarningNamesTheFirstInTheFile) {
                                          section ? item_layout(section->kind) : staff_layout());
     broken.push_back(at);
   }
-  const std::filesystem::path path = folder / "breaks.staff";
-  write_text_file(path, file_text());
-  recording_observer observer;
-  data_set data;
-  ASSERT_TRUE(load(path, data, observer)) << get_last_error();
-
+  const std::string warning = last_call_of_load();
   const std::string& first = lines[broken.front()];
   const std::string id = first.substr(1, first.find('"', 1) - 1);
   const std::string expected_end =
       "The first is in the record with id " + id + " (" + warning_name_of(broken.front()) + ").";
-  ASSERT_FALSE(observer.calls.empty());
-  const std::string& warning = observer.calls.back();
   EXPECT_TRUE(warning.starts_with("warning 3 texts of the file held a line break")) << warning;
   EXPECT_TRUE(warning.ends_with(expected_end)) << warning << "\nexpected the end " << expected_end;
 }
@@ -186,19 +189,13 @@ TEST_P(LargeFileFaults, TheIgnoredFieldsWarningNamesTheFirstLineInTheFile) {
     lines[at] += ";\"a field past the last column\"";
     extended.push_back(at);
   }
-  const std::filesystem::path path = folder / "extended.staff";
-  write_text_file(path, file_text());
-  recording_observer observer;
-  data_set data;
-  ASSERT_TRUE(load(path, data, observer)) << get_last_error();
-
+  const std::string warning = last_call_of_load();
   const std::string expected_start =
       "warning 3 lines of the file have more fields than their sections have columns; the first "
       "is line " +
       std::to_string(extended.front() + 1) + " (" + warning_name_of(extended.front()) + ").";
-  ASSERT_FALSE(observer.calls.empty());
-  EXPECT_TRUE(observer.calls.back().starts_with(expected_start))
-      << observer.calls.back() << "\nexpected the start " << expected_start;
+  EXPECT_TRUE(warning.starts_with(expected_start))
+      << warning << "\nexpected the start " << expected_start;
 }
 
 INSTANTIATE_TEST_SUITE_P(Workers, LargeFileFaults, testing::Values(0, 1, 3),

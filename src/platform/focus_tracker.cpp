@@ -1,6 +1,7 @@
 #include "platform/focus_tracker.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QMouseEvent>
@@ -157,8 +158,8 @@ bool focus_tracker::eventFilter(QObject* watched, QEvent* event) {
 bool focus_tracker::swallows(const QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseButtonPress:
-      // A press while swallowing starts a new click: the release went elsewhere.
-      if (stopped_ == stopped_click::swallowing) {
+      // A press after the stopped one starts a new click.
+      if (stopped_ != stopped_click::awaiting_press) {
         stopped_ = stopped_click::none;
         return false;
       }
@@ -173,11 +174,30 @@ bool focus_tracker::swallows(const QEvent* event) {
       if (stopped_ != stopped_click::swallowing)
         return false;
       const bool held = static_cast<const QMouseEvent*>(event)->buttons() != Qt::NoButton;
+      if (held)
+        return true;
       // A move with no button held means the release went elsewhere (to the message box).
-      if (!held)
+      if (event->type() == QEvent::MouseMove) {
         stopped_ = stopped_click::none;
-      return held || event->type() == QEvent::MouseButtonRelease;
+        return false;
+      }
+      // The window asks for the context menu right after the release, in the same event, where
+      // menus open on release.
+      stopped_ = stopped_click::released;
+      QTimer::singleShot(0, this, [this] {
+        if (stopped_ == stopped_click::released)
+          stopped_ = stopped_click::none;
+      });
+      return true;
     }
+    case QEvent::ContextMenu:
+      // Asked for by the right button of the click (at its press on X11, after its release on
+      // Windows); one asked for by the keyboard is the focused control's own.
+      if (static_cast<const QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Mouse)
+        return false;
+      if (stopped_ == stopped_click::released)
+        stopped_ = stopped_click::none;
+      return true;
     default:
       return false;
   }

@@ -1,8 +1,8 @@
 // Key presses as an X server gives them, through its keyboard layout: AltGr types the character
-// its level of the layout holds, Alt with a key no title has types nothing, and Alt alone then
-// typing still reaches the edit. Offscreen key events carry the text the test gives them and
-// cannot tell AltGr from Alt; these run on X11 only, with the keys pressed through the XTEST
-// extension (xdotool) under a German and a Polish layout (setxkbmap).
+// its level of the layout holds, Alt with a key no title has types nothing, nor does Super with
+// a key, and Alt alone then typing still reaches the edit. Offscreen key events carry the text the
+// test gives them and cannot tell AltGr from Alt; these run on X11 only, with the keys pressed
+// through the XTEST extension (xdotool) under a German and a Polish layout (setxkbmap).
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -73,16 +73,17 @@ class keys_through_a_layout : public file_menu_test {
   std::int32_t shown_id = 0;
 };
 
-TEST_F(keys_through_a_layout, altgr_types_its_character_and_alt_with_a_stray_key_nothing) {
+TEST_F(keys_through_a_layout, altgr_types_its_character_and_alt_or_super_with_a_stray_key_nothing) {
   use_layout("de");
   QLineEdit* name = edit_at("staff_second_name", "Anskar", 6);
-  press_keys({"alt+t", "alt+x", "alt+q", "alt+space", "alt+period", "ISO_Level3_Shift+e"});
+  press_keys({"alt+t", "alt+x", "alt+q", "alt+space", "alt+period", "super+t", "super+x",
+              "ISO_Level3_Shift+e"});
   EXPECT_EQ(name->text(), QString::fromUtf8("Anskar€"));
   press_keys({"Tab"});
   EXPECT_NE(QApplication::focusWidget(), name);
 
   QLineEdit* wage = edit_at("staff_club_estimated_wage", "15000", 2);
-  press_keys({"alt+t", "alt+shift+t"});
+  press_keys({"alt+t", "alt+shift+t", "super+1"});
   EXPECT_EQ(wage->text(), "15000");
   press_keys({"Tab"});
 

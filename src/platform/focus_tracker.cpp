@@ -149,6 +149,10 @@ bool focus_tracker::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Drop && watched->isWidgetType() &&
       refuses_drop_in_inactive_window(static_cast<QWidget*>(watched))) {
     static_cast<QDropEvent*>(event)->ignore();
+    // The drag is over for the control, which is told so as when a drag leaves it: an edit
+    // would otherwise keep painting the caret it showed where the text was to land.
+    QDragLeaveEvent drag_over;
+    QApplication::sendEvent(watched, &drag_over);
     return true;
   }
   // Widgets only: the window hands the mouse events on to them and keeps its own bookkeeping.

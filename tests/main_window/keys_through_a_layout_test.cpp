@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../support/user_typing.h"
+#include "../support/window_settled.h"
 #include "file_menu_test_support.h"
 #include "record_form/editor_state.h"
 
@@ -31,7 +32,7 @@ class keys_through_a_layout : public file_menu_test {
     }
     saved_file = copy_to_folder(example_club_file());
     open_through_menu(saved_file);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(settled_and_active(window));
     environment.dialogs.clear();
     shown_id = editor().current_staff->StaffID;
   }
@@ -47,12 +48,11 @@ class keys_through_a_layout : public file_menu_test {
   }
 
   // Presses the keys (xdotool's names, "alt+t", "ISO_Level3_Shift+e"), and lets the window take
-  // every event they gave before going on.
-  static void press_keys(const QStringList& keys) {
+  // every event they gave, and get back the activation a box they showed took, before going on.
+  void press_keys(const QStringList& keys) {
     ASSERT_EQ(QProcess::execute("xdotool", QStringList{"key", "--delay", "30"} + keys), 0)
         << keys.join(' ').toStdString();
-    QGuiApplication::sync();
-    QApplication::processEvents();
+    ASSERT_TRUE(settled_and_active(window)) << keys.join(' ').toStdString();
   }
 
   QLineEdit* edit_at(const char* name, const QString& text, int cursor) {

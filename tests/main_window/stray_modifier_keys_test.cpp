@@ -1,6 +1,7 @@
-// Super (Meta) with a key is the desktop's, and when nothing takes it, it types nothing into the
-// control: Per Week "15|000", Super+1 saved 151,000. AltGr, which some systems give as Ctrl+Alt,
-// still types the character its key holds.
+// Alt with a key that no title's access key takes, and Super (Meta) with a key, which is the
+// desktop's, type nothing into the control when nothing takes them: Per Week "15|000", Alt+T
+// saved 15t000 and Super+1 151,000, Second Name "Anskar" became "Anskartx". AltGr, which some
+// systems give as Ctrl+Alt, still types the character its key holds.
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -22,7 +23,6 @@ struct key_press {
 };
 
 struct typed_with_modifiers {
-  const char* name;
   const char* control;
   const char16_t* text;  // the edit's text, the cursor at `cursor`
   int cursor;
@@ -30,26 +30,38 @@ struct typed_with_modifiers {
   const char16_t* shown;  // the edit's text after them
 };
 
-const Qt::KeyboardModifiers ctrl_alt = Qt::ControlModifier | Qt::AltModifier;
+constexpr Qt::KeyboardModifiers alt = Qt::AltModifier;
+constexpr Qt::KeyboardModifiers super = Qt::MetaModifier;
+constexpr Qt::KeyboardModifiers ctrl_alt = Qt::ControlModifier | Qt::AltModifier;
+constexpr Qt::KeyboardModifiers shift = Qt::ShiftModifier;
 
 const typed_with_modifiers typings[] = {
-    {"super_with_a_digit_in_a_wage",
-     "staff_club_estimated_wage",
+    {"staff_club_estimated_wage",
      u"15000",
      2,
-     {{Qt::Key_1, Qt::MetaModifier, u"1"}},
+     {{Qt::Key_T, alt, u"t"}, {Qt::Key_1, super, u"1"}},
      u"15000"},
-    {"super_with_letters_and_a_blank_in_a_name",
-     "staff_second_name",
+    {"staff_second_name",
      u"Anskar",
      6,
-     {{Qt::Key_T, Qt::MetaModifier, u"t"},
-      {Qt::Key_X, Qt::MetaModifier, u"x"},
-      {Qt::Key_T, Qt::MetaModifier | Qt::ShiftModifier, u"T"},
-      {Qt::Key_Space, Qt::MetaModifier, u" "}},
+     {{Qt::Key_T, alt, u"t"},
+      {Qt::Key_X, alt, u"x"},
+      {Qt::Key_Q, alt, u"q"},
+      {Qt::Key_T, alt | shift, u"T"},
+      {Qt::Key_Minus, alt, u"-"},
+      {Qt::Key_Space, alt, u" "},
+      {Qt::Key_Exclam, alt | shift, u"!"},
+      {Qt::Key_T, super, u"t"},
+      {Qt::Key_X, super, u"x"},
+      {Qt::Key_T, super | shift, u"T"},
+      {Qt::Key_Space, super, u" "}},
      u"Anskar"},
-    {"altgr_as_ctrl_alt_in_a_name",
-     "staff_common_name",
+    {"staff_date_of_birth",
+     u"05/06/1991",
+     0,
+     {{Qt::Key_Q, alt, u"q"}, {Qt::Key_Slash, alt, u"/"}},
+     u"05/06/1991"},
+    {"staff_common_name",
      u"Rock",
      4,
      {{Qt::Key_E, ctrl_alt, u"\u20AC"}, {Qt::Key_Q, ctrl_alt, u"@"}},
@@ -66,10 +78,10 @@ class stray_modifier_keys : public file_menu_test {
   const std::filesystem::path saved_file = copy_to_folder(example_club_file());
 };
 
-TEST_F(stray_modifier_keys, super_types_nothing_and_altgr_its_character) {
+TEST_F(stray_modifier_keys, alt_or_super_with_a_key_types_nothing_and_altgr_its_character) {
   const std::int32_t shown_id = editor().current_staff->StaffID;
   for (const typed_with_modifiers& typing : typings) {
-    SCOPED_TRACE(typing.name);
+    SCOPED_TRACE(typing.control);
     focus_on(typing.control);
     QLineEdit* typed_into = edit(typing.control);
     type_over(typed_into, QString::fromUtf16(typing.text));
@@ -90,6 +102,7 @@ TEST_F(stray_modifier_keys, super_types_nothing_and_altgr_its_character) {
   ASSERT_NE(staff, nullptr);
   EXPECT_EQ(staff->StaffEstimatedWageText, "15000");
   EXPECT_EQ(staff->StaffSecondName, "Anskar");
+  EXPECT_EQ(staff->StaffDateOfBirth, "05/06/1991");
   EXPECT_EQ(staff->StaffCommonName, "Rock\x80@");
   EXPECT_EQ(environment.dialogs.shown_texts(), std::vector<QString>{"Data written to file."});
 }

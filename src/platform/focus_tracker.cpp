@@ -134,9 +134,13 @@ void focus_tracker::run_enter(QWidget* control) {
 // The press whose focus move was refused is delivered right after the refusal, in the same
 // event; if none comes before the event loop runs again, the focus was moved by a program.
 void focus_tracker::stop_the_click() {
-  stopped_ = stopped_click::awaiting_press;
-  QTimer::singleShot(0, this, [this] {
-    if (stopped_ == stopped_click::awaiting_press)
+  stop_until_events_run(stopped_click::awaiting_press);
+}
+
+void focus_tracker::stop_until_events_run(stopped_click state) {
+  stopped_ = state;
+  QTimer::singleShot(0, this, [this, state] {
+    if (stopped_ == state)
       stopped_ = stopped_click::none;
   });
 }
@@ -187,11 +191,7 @@ bool focus_tracker::swallows(const QEvent* event) {
       }
       // The window asks for the context menu right after the release, in the same event, where
       // menus open on release.
-      stopped_ = stopped_click::released;
-      QTimer::singleShot(0, this, [this] {
-        if (stopped_ == stopped_click::released)
-          stopped_ = stopped_click::none;
-      });
+      stop_until_events_run(stopped_click::released);
       return true;
     }
     case QEvent::ContextMenu:

@@ -56,6 +56,8 @@ class focus_tracker : public QObject {
   bool call_exit(QWidget* control);
   void run_enter(QWidget* control);
   void stop_the_click();
+  // The click's state, which ends when the event loop runs again.
+  void stop_until_events_run(stopped_click state);
   bool swallows(const QEvent* event);
 
   QPointer<QWidget> window_;

@@ -16,12 +16,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "analysis_views/go_to_control.h"
 #include "bench_files.h"
 #include "change_tracking/item_store.h"
 #include "change_tracking/label_tables.h"
 #include "main_window/main_window.h"
 #include "platform/app_locale.h"
+#include "platform/go_to_control.h"
 #include "platform/item_objects.h"
 #include "platform/owner_drawn_list_view.h"
 #include "platform/page_control.h"

@@ -28,6 +28,14 @@ QString band_caption(const ability_band& band) {
   return QStringLiteral("%1 - %2").arg(band.lowest).arg(band.highest);
 }
 
+QLineEdit* age_edit(const char* name, const char* text, QWidget* sheet) {
+  auto* edit = new QLineEdit(QString::fromLatin1(text), sheet);
+  edit->setObjectName(name);
+  edit->setFixedWidth(40);
+  edit->setMaxLength(2);
+  return edit;
+}
+
 QLabel* named_label(const QString& name, const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
@@ -36,17 +44,12 @@ QLabel* named_label(const QString& name, const QString& text, QWidget* parent) {
 
 }  // namespace
 
-ability_ranges_page::ability_ranges_page(QWidget* sheet, focus_tracker& focus) : QObject(sheet) {
+ability_ranges_page::ability_ranges_page(QWidget* sheet, focus_tracker& focus)
+    : QObject(sheet),
+      age_from_(age_edit("ranges_age_from", "1", sheet), 0, max_age),
+      age_to_(age_edit("ranges_age_to", "50", sheet), 0, max_age) {
   auto* layout = new QVBoxLayout(sheet);
   auto* controls = new QHBoxLayout;
-  age_from_ = new QLineEdit(QStringLiteral("1"), sheet);
-  age_from_->setObjectName("ranges_age_from");
-  age_to_ = new QLineEdit(QStringLiteral("50"), sheet);
-  age_to_->setObjectName("ranges_age_to");
-  for (QLineEdit* edit : {age_from_, age_to_}) {
-    edit->setFixedWidth(40);
-    edit->setMaxLength(2);
-  }
   include_loanees_ = new QCheckBox(QStringLiteral("Include Loanees:"), sheet);
   include_loanees_->setObjectName("ranges_include_loanees");
   ca_mode_ = new QRadioButton(QStringLiteral("Current Ability Ranges"), sheet);
@@ -55,9 +58,9 @@ ability_ranges_page::ability_ranges_page(QWidget* sheet, focus_tracker& focus) :
   pa_mode_ = new QRadioButton(QStringLiteral("Potential Ability Ranges"), sheet);
   pa_mode_->setObjectName("ranges_PA_display_rb");
   controls->addWidget(new QLabel(QStringLiteral("Age From:"), sheet));
-  controls->addWidget(age_from_);
+  controls->addWidget(age_from_.edit());
   controls->addWidget(new QLabel(QStringLiteral("To:"), sheet));
-  controls->addWidget(age_to_);
+  controls->addWidget(age_to_.edit());
   controls->addWidget(include_loanees_);
   controls->addWidget(ca_mode_);
   controls->addWidget(pa_mode_);
@@ -134,12 +137,12 @@ ability_ranges_page::ability_ranges_page(QWidget* sheet, focus_tracker& focus) :
   layout->addWidget(graph_panel_);
   layout->addStretch(1);
 
-  for (QLineEdit* edit : {age_from_, age_to_}) {
-    paste_without_surrounding_blanks(edit);
-    check_within_page(focus, sheet, edit, [this, edit] { return age_exit(edit); });
+  for (page_number* age : {&age_from_, &age_to_}) {
+    paste_without_surrounding_blanks(age->edit());
+    check_within_page(focus, sheet, age->edit(), [this, age] { return age_exit(*age); });
   }
   const auto redraw = [this] {
-    if (ages_given())
+    if (ages().given())
       show_ability_ranges();
   };
   on_button_click(include_loanees_, redraw);
@@ -147,15 +150,15 @@ ability_ranges_page::ability_ranges_page(QWidget* sheet, focus_tracker& focus) :
   on_button_click(pa_mode_, redraw);
 }
 
-bool ability_ranges_page::ages_given() const {
-  return !age_from_->text().isEmpty() && !age_to_->text().isEmpty();
+ability_ranges_page::age_range ability_ranges_page::ages() {
+  return {age_from_.value(), age_to_.value()};
 }
 
 // An emptied age asks for nothing: the graph waits for both ages.
-bool ability_ranges_page::age_exit(QLineEdit* edit) {
-  if (!validate_page_number(edit, 0, max_age))
+bool ability_ranges_page::age_exit(page_number& age) {
+  if (!age.check())
     return false;
-  if (ages_given())
+  if (ages().given())
     show_ability_ranges();
   return true;
 }
@@ -172,19 +175,21 @@ void ability_ranges_page::show_ability_ranges() {
           static_cast<QWidget*>(bands_[i].percent), static_cast<QWidget*>(bands_[i].bar)})
       part->setVisible(potential);
   }
-  if (!ages_given()) {
+  const age_range range = ages();
+  if (!range.given()) {
     graph_panel_->hide();
     return;
   }
-  show_graph(potential ? ability_mode::potential : ability_mode::current);
+  show_graph(potential ? ability_mode::potential : ability_mode::current, range);
   graph_panel_->show();
 }
 
-void ability_ranges_page::show_graph(ability_mode mode) {
-  const ability_range_filter filter{age_from_->text().toInt(), age_to_->text().toInt(),
-                                    include_loanees_->isChecked(), file_data().file_club_id};
-  const std::vector<int> ages = current_staff_ages();
-  const ability_distribution result = distribute_abilities(store().staff_list, ages, filter, mode);
+void ability_ranges_page::show_graph(ability_mode mode, const age_range& range) {
+  const ability_range_filter filter{*range.from, *range.to, include_loanees_->isChecked(),
+                                    file_data().file_club_id};
+  const std::vector<int> staff_ages = current_staff_ages();
+  const ability_distribution result =
+      distribute_abilities(store().staff_list, staff_ages, filter, mode);
   (mode == ability_mode::potential ? total_count_pa_ : total_count_)
       ->setText(QString::number(result.total));
   for (std::size_t i = 0; i < result.bands.size(); ++i) {

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <QObject>
+#include <optional>
 #include <vector>
 
 #include "analysis/ability_ranges.h"
+#include "analysis_views/page_number_check.h"
 
 class QCheckBox;
 class QFrame;
 class QLabel;
-class QLineEdit;
 class QRadioButton;
 class QWidget;
 class focus_tracker;
@@ -31,12 +32,19 @@ class ability_ranges_page : public QObject {
   };
 
  private:
-  bool ages_given() const;
-  bool age_exit(QLineEdit* edit);
-  void show_graph(ability_mode mode);
+  // The ages the graph is drawn from: each the last its check took, never a text it refuses.
+  struct age_range {
+    std::optional<int> from;
+    std::optional<int> to;
+    bool given() const { return from && to; }
+  };
 
-  QLineEdit* age_from_ = nullptr;
-  QLineEdit* age_to_ = nullptr;
+  age_range ages();
+  bool age_exit(page_number& age);
+  void show_graph(ability_mode mode, const age_range& range);
+
+  page_number age_from_;
+  page_number age_to_;
   QCheckBox* include_loanees_ = nullptr;
   QRadioButton* ca_mode_ = nullptr;
   QRadioButton* pa_mode_ = nullptr;

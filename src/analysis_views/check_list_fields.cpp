@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "analysis/check_list_facts.h"
-#include "analysis_views/go_to_control.h"
+#include "platform/go_to_control.h"
 #include "platform/item_objects.h"
 #include "platform/win1252.h"
 #include "record_form/edit_integers.h"

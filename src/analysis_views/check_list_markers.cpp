@@ -6,10 +6,10 @@
 
 #include "analysis/check_list_facts.h"
 #include "analysis/leave_checks.h"
-#include "analysis_views/go_to_control.h"
 #include "analysis_views/marker_icons.h"
 #include "platform/app_locale.h"
 #include "platform/dialog_service.h"
+#include "platform/go_to_control.h"
 #include "platform/label_events.h"
 #include "platform/win1252.h"
 #include "record_form/editor_state.h"

@@ -255,8 +255,8 @@ void general_counts_page::view_rca_list() {
   list_->clear();
   if (hooks_.switch_error_checks_off)
     hooks_.switch_error_checks_off();
-  if (hooks_.commit_record)
-    hooks_.commit_record();
+  if (hooks_.commit_record && !hooks_.commit_record())
+    return;
   recommended_abilities_.start_list(weightings());
   const auto recommended = [this](const qor_staff& staff) {
     return recommended_abilities_.recommended(staff);

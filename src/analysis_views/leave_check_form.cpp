@@ -4,8 +4,8 @@
 #include <QLineEdit>
 
 #include "ability_views/position_form.h"
-#include "analysis_views/go_to_control.h"
 #include "platform/dialog_service.h"
+#include "platform/go_to_control.h"
 #include "platform/win1252.h"
 #include "record_form/edit_integers.h"
 #include "record_form/editor_state.h"

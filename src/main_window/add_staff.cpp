@@ -1,9 +1,9 @@
 #include <QLabel>
 #include <memory>
 
-#include "analysis_views/go_to_control.h"
 #include "main_window/main_window.h"
 #include "platform/dialog_service.h"
+#include "platform/go_to_control.h"
 #include "platform/owner_drawn_list_view.h"
 #include "platform/win1252.h"
 #include "record_form/editor_state.h"

@@ -15,7 +15,7 @@ void Tfrm_main::build_analysis_pages() {
     list_box->set_item_index(index);
     list_boxClick();
   };
-  hooks.commit_record = [this] { commit_edits(); };
+  hooks.commit_record = [this] { return commit_edits(); };
   hooks.refresh_record_on_screen = [this] {
     update_weighted_attributes(editor().current_staff, controls_);
   };

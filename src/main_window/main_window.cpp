@@ -24,7 +24,7 @@
 #include "platform/focus_tracker.h"
 #include "platform/owner_drawn_list_view.h"
 #include "platform/page_control.h"
-#include "platform/stray_alt_keys.h"
+#include "platform/stray_modifier_keys.h"
 #include "platform/system_services.h"
 #include "platform/unfocused_wheel.h"
 #include "platform/win1252.h"
@@ -67,7 +67,7 @@ Tfrm_main::Tfrm_main(QWidget* parent) : QMainWindow(parent) {
   small_font.setPixelSize(11);
   setFont(small_font);
   focus_ = std::make_unique<focus_tracker>(this);
-  drop_stray_alt_keys(this);
+  drop_stray_modifier_keys(this);
   // Before any control is made: the filter sees each value control when Qt first polishes it.
   keep_wheel_for_focused_values();
   build_layout();

@@ -1,6 +1,7 @@
 #include "platform/focus_tracker.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QMouseEvent>
@@ -133,9 +134,13 @@ void focus_tracker::run_enter(QWidget* control) {
 // The press whose focus move was refused is delivered right after the refusal, in the same
 // event; if none comes before the event loop runs again, the focus was moved by a program.
 void focus_tracker::stop_the_click() {
-  stopped_ = stopped_click::awaiting_press;
-  QTimer::singleShot(0, this, [this] {
-    if (stopped_ == stopped_click::awaiting_press)
+  stop_until_events_run(stopped_click::awaiting_press);
+}
+
+void focus_tracker::stop_until_events_run(stopped_click state) {
+  stopped_ = state;
+  QTimer::singleShot(0, this, [this, state] {
+    if (stopped_ == state)
       stopped_ = stopped_click::none;
   });
 }
@@ -148,6 +153,10 @@ bool focus_tracker::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Drop && watched->isWidgetType() &&
       refuses_drop_in_inactive_window(static_cast<QWidget*>(watched))) {
     static_cast<QDropEvent*>(event)->ignore();
+    // The drag is over for the control, which is told so as when a drag leaves it: an edit
+    // would otherwise keep painting the caret it showed where the text was to land.
+    QDragLeaveEvent drag_over;
+    QApplication::sendEvent(watched, &drag_over);
     return true;
   }
   // Widgets only: the window hands the mouse events on to them and keeps its own bookkeeping.
@@ -157,8 +166,8 @@ bool focus_tracker::eventFilter(QObject* watched, QEvent* event) {
 bool focus_tracker::swallows(const QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseButtonPress:
-      // A press while swallowing starts a new click: the release went elsewhere.
-      if (stopped_ == stopped_click::swallowing) {
+      // A press after the stopped one starts a new click.
+      if (stopped_ != stopped_click::awaiting_press) {
         stopped_ = stopped_click::none;
         return false;
       }
@@ -173,11 +182,26 @@ bool focus_tracker::swallows(const QEvent* event) {
       if (stopped_ != stopped_click::swallowing)
         return false;
       const bool held = static_cast<const QMouseEvent*>(event)->buttons() != Qt::NoButton;
+      if (held)
+        return true;
       // A move with no button held means the release went elsewhere (to the message box).
-      if (!held)
+      if (event->type() == QEvent::MouseMove) {
         stopped_ = stopped_click::none;
-      return held || event->type() == QEvent::MouseButtonRelease;
+        return false;
+      }
+      // The window asks for the context menu right after the release, in the same event, where
+      // menus open on release.
+      stop_until_events_run(stopped_click::released);
+      return true;
     }
+    case QEvent::ContextMenu:
+      // Asked for by the right button of the click (at its press on X11, after its release on
+      // Windows); one asked for by the keyboard is the focused control's own.
+      if (static_cast<const QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Mouse)
+        return false;
+      if (stopped_ == stopped_click::released)
+        stopped_ = stopped_click::none;
+      return true;
     default:
       return false;
   }

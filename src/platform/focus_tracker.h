@@ -12,7 +12,8 @@ class QWidget;
 // not when it goes to a menu, a dialog or another window and comes back (focus_leaving.h). An exit
 // handler that returns false keeps the focus where it was, and the control the user was going to
 // is not entered; when a click was taking the focus there, the click is stopped too (its press,
-// moves and release never reach the control clicked), and a drop there is refused.
+// moves and release never reach the control clicked, nor does the context menu a right click
+// asks for), and a drop there is refused.
 class focus_tracker : public QObject {
   Q_OBJECT
  public:
@@ -35,8 +36,9 @@ class focus_tracker : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // A click stopped by a refused exit: its press is awaited, then the rest of it is swallowed.
-  enum class stopped_click { none, awaiting_press, swallowing };
+  // A click stopped by a refused exit: its press is awaited, then the rest of it is swallowed,
+  // up to the context menu that a platform opening menus on release asks for after the release.
+  enum class stopped_click { none, awaiting_press, swallowing, released };
 
   struct handlers {
     enter_handler on_enter;
@@ -54,6 +56,8 @@ class focus_tracker : public QObject {
   bool call_exit(QWidget* control);
   void run_enter(QWidget* control);
   void stop_the_click();
+  // The click's state, which ends when the event loop runs again.
+  void stop_until_events_run(stopped_click state);
   bool swallows(const QEvent* event);
 
   QPointer<QWidget> window_;

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "platform/control_values.h"
-#include "platform/dialog_service.h"
 #include "record_form/binding_support.h"
 #include "record_form/contract_fields.h"
 #include "record_form/contract_fields_wages.h"
@@ -14,6 +13,7 @@
 #include "record_form/field_validation.h"
 #include "record_form/form_controls.h"
 #include "record_form/form_text.h"
+#include "record_form/money_amount_exit.h"
 #include "record_form/stored_value_stands.h"
 
 namespace {
@@ -116,19 +116,9 @@ bool typed_since_entry(const QLineEdit* sender, std::string_view bare) {
 }  // namespace
 
 bool currency_field_exit(QLineEdit* sender) {
-  if (!validate_int_range_blank(sender, 0, static_cast<int>(max_money_amount)))
+  if (!validate_money_amount(sender, 0))
     return false;
-  const std::string text = widget_text(sender->text());
-  if (text.empty())
-    return true;
-  const std::optional<long long> amount = read_whole_number(text);
-  if (!amount) {
-    show_error("Not an integer.");
-    sender->setFocus();
-    return false;
-  }
-  // Regrouped as the same amount: an edit still standing for a stored amount goes on doing so.
-  sender->setText(display_text(money_text(*amount, current_formats().thousands_separator)));
+  show_money_amount(sender);
   return true;
 }
 
@@ -159,11 +149,8 @@ bool wage_field_exit(QLineEdit* sender, form_controls& controls) {
   const long long largest = largest_convertible_wage(role->triplet, role->period);
   const check_result checked =
       check_int_range(bare, 0, static_cast<int>(largest), true, control_name(sender));
-  if (!checked.accepted) {
-    show_error(checked.message);
-    sender->setFocus(Qt::OtherFocusReason);
-    return false;
-  }
+  if (!checked.accepted)
+    return refuse_and_stay_in(sender, display_text(checked.message));
   rewriting_typed_amount = true;
   sender->setText(display_text(checked.replacement.value_or(bare)));
   rewriting_typed_amount = false;

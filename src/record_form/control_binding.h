@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,14 @@ bool apply_from_control(QLineEdit* edit, const field_slot& field,
 bool apply_money_from_control(QLineEdit* edit, const field_slot& field,
                               const field_slot& amount = {},
                               const form_formats& formats = current_formats());
+// What a money edit gives its record: the text as shown and its bare digits (without thousands
+// separators). None while the edit stands for a stored value it cannot show, or when its text is
+// one the file cannot hold (text_commit_guard.h).
+struct money_edit_text {
+  std::string shown;
+  std::string bare;
+};
+std::optional<money_edit_text> money_text_to_apply(QLineEdit* edit, const form_formats& formats);
 // Date edits: the no-date text empties the field; a date is stored in the locale's order.
 bool apply_date_from_control(QLineEdit* edit, const field_slot& date_field,
                              const form_formats& formats = current_formats());

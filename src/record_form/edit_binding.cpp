@@ -2,6 +2,7 @@
 #include <charconv>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "platform/control_tag.h"
 #include "record_form/binding_support.h"
@@ -200,14 +201,23 @@ bool apply_from_control(QLineEdit* edit, const field_slot& field, const form_for
   return false;
 }
 
+std::optional<money_edit_text> money_text_to_apply(QLineEdit* edit, const form_formats& formats) {
+  if (holds_stored_value(edit, held_as::stand_in))
+    return std::nullopt;
+  std::optional<std::string> shown = storable_edit_text(edit);
+  if (!shown)
+    return std::nullopt;
+  std::string bare = strip_thousands(*shown, formats.thousands_separator);
+  return money_edit_text{std::move(*shown), std::move(bare)};
+}
+
 bool apply_money_from_control(QLineEdit* edit, const field_slot& field, const field_slot& amount,
                               const form_formats& formats) {
-  if (holds_stored_value(edit, held_as::stand_in))
+  std::optional<money_edit_text> typed = money_text_to_apply(edit, formats);
+  if (!typed)
     return false;
-  const std::optional<std::string> shown = storable_edit_text(edit);
-  if (!shown)
-    return false;
-  std::string text = strip_thousands(*shown, formats.thousands_separator);
+  const std::string& shown = typed->shown;
+  std::string& text = typed->bare;
   if (field.is_text()) {
     if (text == read_text(field))
       return false;
@@ -228,7 +238,7 @@ bool apply_money_from_control(QLineEdit* edit, const field_slot& field, const fi
     if (tag != text_value_tag)
       return store_integer(field, tag);
     // An amount shown as it is stored is no new value, even one no edit would accept.
-    if (*shown == money_text(read_integer(field), formats.thousands_separator))
+    if (shown == money_text(read_integer(field), formats.thousands_separator))
       return false;
     if (text.empty())
       text = "0";

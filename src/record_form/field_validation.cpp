@@ -16,17 +16,10 @@ std::string text_of(const QLineEdit* edit) {
   return widget_text(edit->text());
 }
 
-// Shows why the text is refused and keeps the user in the edit.
-bool refuse(QLineEdit* edit, const QString& message) {
-  dialogs().message(message_type::error, message, message_buttons::ok);
-  edit->setFocus(Qt::OtherFocusReason);
-  return false;
-}
-
 // Shows the refusal and keeps the user in the edit, or puts an accepted text's plain form back.
 bool settle(QLineEdit* edit, const check_result& result) {
   if (!result.accepted)
-    return refuse(edit, display_text(result.message));
+    return refuse_and_stay_in(edit, display_text(result.message));
   if (result.replacement)
     edit->setText(display_text(*result.replacement));
   return true;
@@ -46,11 +39,17 @@ bool validate_typed(QLineEdit* edit, Check check) {
   if (holds_stored_value(edit, held_as::filled_text))
     return true;
   if (const std::optional<QString> refusal = file_text_refusal(edit->text()))
-    return refuse(edit, *refusal);
+    return refuse_and_stay_in(edit, *refusal);
   return settle(edit, check(text_of(edit)));
 }
 
 }  // namespace
+
+bool refuse_and_stay_in(QLineEdit* edit, const QString& message) {
+  dialogs().message(message_type::error, message, message_buttons::ok);
+  edit->setFocus(Qt::OtherFocusReason);
+  return false;
+}
 
 date_check_texts date_texts_of(const form_formats& formats) {
   date_check_texts texts;
@@ -110,7 +109,8 @@ bool get_edit_date(QLineEdit* edit, calendar_day& day, const form_formats& forma
     return false;
   const std::optional<calendar_day> read = read_date(text, texts);
   if (!read)
-    return refuse(edit, display_text("Invalid date. Date is in format " + texts.date_format));
+    return refuse_and_stay_in(edit,
+                              display_text("Invalid date. Date is in format " + texts.date_format));
   day = *read;
   return true;
 }

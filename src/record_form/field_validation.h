@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "record_form/editor_state.h"
 #include "record_form/field_validation_checks.h"
 
@@ -12,6 +14,9 @@ struct control_spec;
 // cannot leave it without seeing why. An accepted value stays in the edit ("-0" shown as "0")
 // and reaches the record at the next commit. An edit still showing the value a record filled it
 // with passes unchecked (stored_value_stands.h): that value stays as stored until its text changes.
+
+// Shows why the edit's text is refused (error, OK) and puts the focus back into the edit; false.
+bool refuse_and_stay_in(QLineEdit* edit, const QString& message);
 
 // A text the .staff file holds as typed (file_text_refusal.h): the check of every text edit, and
 // the first step of each validator below.

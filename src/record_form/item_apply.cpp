@@ -19,7 +19,6 @@
 #include "record_form/record_binding.h"
 #include "record_form/record_pages.h"
 #include "record_form/stored_value_stands.h"
-#include "record_form/text_commit_guard.h"
 #include "records/dates.h"
 #include "records/item_records.h"
 
@@ -66,12 +65,10 @@ bool apply_flag(const control_spec& row, QAbstractButton* box, const field_slot&
 // or -2 (nominal); the number beside it follows the text.
 bool apply_fee(QLineEdit* edit, const field_slot& text_field, const field_slot& amount,
                const form_formats& formats) {
-  if (holds_stored_value(edit, held_as::stand_in))
+  const std::optional<money_edit_text> typed = money_text_to_apply(edit, formats);
+  if (!typed)
     return false;
-  const std::optional<std::string> shown = storable_edit_text(edit);
-  if (!shown)
-    return false;
-  const std::string text = strip_thousands(*shown, formats.thousands_separator);
+  const std::string& text = typed->bare;
   if (text == read_text(text_field))
     return false;
   const std::optional<long long> value = text.empty() ? 0 : read_whole_number(text);

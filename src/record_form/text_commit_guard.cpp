@@ -1,10 +1,9 @@
 #include "record_form/text_commit_guard.h"
 
 #include <QLineEdit>
-#include <QTabWidget>
 
 #include "platform/dialog_service.h"
-#include "platform/page_control.h"
+#include "platform/go_to_control.h"
 #include "platform/win1252.h"
 #include "record_form/file_text_refusal.h"
 
@@ -12,30 +11,13 @@ namespace {
 
 unsigned long long refusals = 0;
 
-// Each tab page holding the edit becomes its tab widget's current page, as the program's change.
-void show_pages_holding(QLineEdit* edit) {
-  for (QWidget* outer = edit->parentWidget(); outer != nullptr; outer = outer->parentWidget()) {
-    auto* tabs = qobject_cast<QTabWidget*>(outer);
-    if (tabs == nullptr)
-      continue;
-    for (int index = 0; index < tabs->count(); ++index) {
-      if (!tabs->widget(index)->isAncestorOf(edit))
-        continue;
-      if (auto* pages = qobject_cast<page_control*>(tabs))
-        pages->set_active_page_index(index);
-      else
-        tabs->setCurrentIndex(index);
-    }
-  }
-}
-
-void refuse(QLineEdit* edit, const QString& refusal) {
+// Counted for the command that committed; the user is sent back to the edit unless already there.
+void refuse_commit_of(QLineEdit* edit, const QString& refusal) {
   ++refusals;
   if (edit->window()->focusWidget() == edit)
     return;
   dialogs().message(message_type::error, refusal, message_buttons::ok);
-  show_pages_holding(edit);
-  edit->setFocus(Qt::OtherFocusReason);
+  go_to_control(edit);
 }
 
 }  // namespace
@@ -43,7 +25,7 @@ void refuse(QLineEdit* edit, const QString& refusal) {
 std::optional<std::string> storable_edit_text(QLineEdit* edit) {
   const QString text = edit->text();
   if (const std::optional<QString> refusal = file_text_refusal(text)) {
-    refuse(edit, *refusal);
+    refuse_commit_of(edit, *refusal);
     return std::nullopt;
   }
   return storable_win1252(text);

@@ -8,8 +8,8 @@
 // silent one. Calls come in this order: show_warning (only for an imported file),
 // apply_date_format_to_masks, show_loading_view, set_progress_maximum, step_progress (twice per
 // staff record), hide_loading_view, and after a successful load show_warning once more when
-// texts had to be changed to be savable. A load that fails after show_loading_view still calls
-// hide_loading_view.
+// texts had to be changed to be savable or fields past a section's columns were ignored (one box
+// for both). A load that fails after show_loading_view still calls hide_loading_view.
 class load_observer {
  public:
   virtual ~load_observer() = default;

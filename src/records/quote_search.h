@@ -102,6 +102,20 @@ inline const char* find_quote(const char* from, const char* end) {
   return from;
 }
 
+// How many double quotes lie in [from, end).
+inline std::size_t count_quotes(const char* from, const char* end) {
+  std::size_t count = 0;
+  while (end - from >= 8) {
+    count += static_cast<std::size_t>(
+        std::popcount(quote_search::quote_top_bits(load_word<std::uint64_t>(from))));
+    from += 8;
+  }
+  for (; from != end; ++from) {
+    count += *from == '"' ? 1 : 0;
+  }
+  return count;
+}
+
 // The quotes among the 64 bytes of a text from `block` on (fewer at its end).
 inline std::uint64_t quote_bits_at(const char* text, std::size_t size, std::size_t block,
                                    quote_search::unheld_byte_marks& marks) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,18 +10,40 @@
 
 // One data line of a .staff file: every column in double quotes, joined by ';'.
 
+// Why a data line was not read.
+enum class line_refusal : std::uint8_t {
+  none,
+  too_few_fields,  // fewer fields than the layout has columns
+  open_field,      // an odd number of double quotes: a quote inside a text left a field open
+  zero_byte,       // a zero byte inside one of the columns' fields, where a text would end
+};
+
+// What the reading of a data line gave.
+struct record_line_outcome {
+  line_refusal refusal = line_refusal::none;
+  // Whole fields (their quotes paired) stood after the last column's; they were ignored.
+  bool fields_past_columns = false;
+  int replaced_texts = 0;  // texts whose carriage returns became blanks
+
+  bool read() const { return refusal == line_refusal::none; }
+  bool operator==(const record_line_outcome&) const = default;
+};
+
 // Fills the record, whatever its bytes held, from the line's fields in column order and
 // normalises its boolean texts. Given a conversion, every non-empty date is converted as it is
-// stored; a date that cannot be read, or whose result would not fit its field, is kept as it was.
-// A carriage return in a text becomes a blank (replace_carriage_returns). Returns how many texts
-// held one, or nothing when the line holds fewer or more fields than the layout has columns (a
-// quote past the last field counts as one more), or a zero byte inside a field.
+// stored; a date that cannot be read, or whose result would not fit its field, is kept as it was. A
+// carriage return in a text becomes a blank (replace_carriage_returns). Fields past the last column
+// are ignored when their quotes are paired; what lies between fields is ignored as well. A line is
+// refused when it holds fewer fields than the layout has columns, when its quotes are not paired
+// (the quotes of the whole line are counted, those past the last column's included), or when a zero
+// byte stands inside one of the columns' fields.
 // `readable_after` bytes after the line may be read, though they are no part of it: fields are
 // read in whole words wherever the words stay within the line and those bytes, so fields near
 // the line's end take the word paths too when 128 bytes follow it.
-std::optional<int> read_record_line(std::string_view line, const record_layout& layout,
-                                    std::byte* record, const date_order_conversion* dates = nullptr,
-                                    std::size_t readable_after = 0);
+record_line_outcome read_record_line(std::string_view line, const record_layout& layout,
+                                     std::byte* record,
+                                     const date_order_conversion* dates = nullptr,
+                                     std::size_t readable_after = 0);
 
 // Replaces every carriage return in the record's file texts by a blank, since the writer cannot
 // carry one; returns how many texts held one.

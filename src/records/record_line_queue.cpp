@@ -62,14 +62,12 @@ bool record_line_queue::add(line_batch& lines, std::string_view line_text,
 void line_batch_reading::operator()(line_batch& lines) noexcept {
   try {
     for (queued_line& line : lines.lines) {
-      const std::optional<int> replaced =
+      line.outcome =
           read_record_line({lines.text.get() + line.text_offset, line.text_length}, *line.layout,
                            line.record, dates, staff_file_lines::readable_after_line);
-      if (!replaced) {
-        line.replaced = -1;
+      if (!line.outcome.read()) {
         return;  // the load ends at this line: those after it are never handed over
       }
-      line.replaced = *replaced;
       std::memcpy(&line.id, line.record, sizeof line.id);  // every record begins with its id
       if (!line.layout->derived_indices.empty()) {
         indices.derive(line.record, *line.layout);

@@ -12,6 +12,7 @@
 #include "load_threads.h"
 #include "ordered_batch_pool.h"
 #include "record_layout.h"
+#include "record_line.h"
 
 // A data line waiting to be read into its record, and what the reading gave.
 struct queued_line {
@@ -21,7 +22,7 @@ struct queued_line {
   int place = 0;                 // the queuer's own note of where the line belongs
   // Set by the reading:
   std::int32_t id = 0;  // the record's id, its first field
-  int replaced = 0;     // texts whose carriage returns became blanks; -1 when refused
+  record_line_outcome outcome;
   // Where the line's copy lies in its batch.
   std::uint32_t text_offset = 0;
   std::uint32_t text_length = 0;

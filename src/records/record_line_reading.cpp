@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
 #endif
@@ -229,9 +228,9 @@ bool field_holds_zero(std::string_view line, const std::uint32_t* quotes, std::s
 
 }  // namespace
 
-std::optional<int> read_record_line(std::string_view line, const record_layout& layout,
-                                    std::byte* record, const date_order_conversion* dates,
-                                    std::size_t readable_after) {
+record_line_outcome read_record_line(std::string_view line, const record_layout& layout,
+                                     std::byte* record, const date_order_conversion* dates,
+                                     std::size_t readable_after) {
   // Zeroed here, on the thread that reads the line, rather than where the record was made: the
   // first write to a page can cost many times the write itself, and a load's threads share it.
   // The fields below are copied without clearing what follows them.
@@ -240,20 +239,22 @@ std::optional<int> read_record_line(std::string_view line, const record_layout& 
   const std::size_t wanted = 2 * layout.steps.size();
   std::array<std::uint32_t, 2 * max_columns + extra_quote_offsets> quotes;
   const quotes_found found = find_quotes(line.data(), line.size(), wanted, quotes.data());
-  if (found.count != wanted) {
-    return std::nullopt;  // too few fields, or a quote past the last column's
+  if (found.count < wanted) {
+    return {.refusal = line_refusal::too_few_fields};
   }
-  // A quote after the last column's opens a field the section has no column for: a quote inside
-  // a text has shifted every later field of the line. Past the last field there is seldom more
-  // than the line's end to look at.
-  const char* const after_fields = line.data() + quotes[wanted - 1] + 1;
-  if (find_quote(after_fields, line.data() + line.size()) != line.data() + line.size()) {
-    return std::nullopt;
+  // Past the last column's quotes the search may not have looked, and there is seldom more than
+  // the line's end to look at. Paired quotes there are fields the section has no column for;
+  // an odd one means a quote inside a text left a field open, and which text it stood in cannot
+  // be told.
+  const std::size_t quotes_past_columns =
+      count_quotes(line.data() + quotes[wanted - 1] + 1, line.data() + line.size());
+  if (quotes_past_columns % 2 != 0) {
+    return {.refusal = line_refusal::open_field};
   }
   // Only a line where the search for the quotes saw a zero byte is looked at field by field: one
-  // between fields is ignored like anything else there.
+  // between fields, or in a field past the columns, is ignored like anything else there.
   if (found.zero_byte && field_holds_zero(line, quotes.data(), wanted)) {
-    return std::nullopt;
+    return {.refusal = line_refusal::zero_byte};
   }
   const line_bytes bytes{line.data(), line.data() + line.size() + readable_after};
   const std::uint32_t* quote = quotes.data();
@@ -267,5 +268,6 @@ std::optional<int> read_record_line(std::string_view line, const record_layout& 
   }
   fill_unread_boolean_texts(record, layout);
   // The search for the quotes saw every byte of the fields.
-  return found.carriage_return ? replace_carriage_returns(record, layout) : 0;
+  return {.fields_past_columns = quotes_past_columns != 0,
+          .replaced_texts = found.carriage_return ? replace_carriage_returns(record, layout) : 0};
 }

@@ -15,6 +15,7 @@
 #include "last_error.h"
 #include "lookup.h"
 #include "quoted_fields.h"
+#include "record_line.h"
 #include "record_line_queue.h"
 #include "record_passes.h"
 #include "spare_blocks.h"
@@ -24,9 +25,27 @@
 namespace {
 
 constexpr std::string_view staff_format_error = "load_data: Invalid format of file ";
+// Named as each item section's message names its section.
+constexpr std::string_view staff_lines_error = "load_data: Invalid format of file (staff)";
 constexpr std::string_view imported_marker = "IMPORTED";
 constexpr std::string_view imported_warning = "This file has already been imported into a db";
 constexpr std::string_view staff_orig_keyword = "ORIG_DATA";
+
+// Why a line was refused, said after its number.
+std::string_view refusal_reason(line_refusal refusal) {
+  switch (refusal) {
+    case line_refusal::too_few_fields:
+      return "the line has fewer fields than its section has columns";
+    case line_refusal::open_field:
+      return "the line's double quotes are not paired, so a field is left open (a text may hold"
+             " a double quote)";
+    case line_refusal::zero_byte:
+      return "a field of the line holds a zero byte";
+    case line_refusal::none:
+      break;
+  }
+  return {};
+}
 
 // One call of load_data: reads into `fresh`, which replaces the caller's data set on success.
 class staff_file_reader {
@@ -75,15 +94,34 @@ class staff_file_reader {
 
   data_set& result() { return fresh_; }
 
-  // The warning about the carriage returns replaced, or nothing when there were none.
-  std::optional<std::string> replaced_texts_warning() const {
-    if (replaced_texts_ == 0) {
+  // What a successful load tells the user in one box: the carriage returns replaced and the
+  // fields ignored, or nothing when there were none.
+  std::optional<std::string> load_warning() const {
+    std::string warning;
+    if (replaced_texts_ > 0) {
+      warning = std::to_string(replaced_texts_) + (replaced_texts_ == 1 ? " text" : " texts") +
+                " of the file held a line break (carriage return), which a .staff file cannot"
+                " store; each was replaced by a blank so that the file can be saved. The first is"
+                " in " +
+                first_replaced_ + ".";
+    }
+    if (lines_with_ignored_fields_ > 0) {
+      const bool one = lines_with_ignored_fields_ == 1;
+      warning += std::string(warning.empty() ? "" : "\n\n") +
+                 std::to_string(lines_with_ignored_fields_) +
+                 (one ? " line of the file has more fields than its section has columns"
+                      : " lines of the file have more fields than their sections have columns") +
+                 "; the first is line " + std::to_string(first_ignored_fields_line_) + " (" +
+                 std::string(first_ignored_fields_section_) +
+                 "). The editor ignored the fields past the last column, and the next save will"
+                 " not keep them. Where a text of such a line held double quotes, it was split"
+                 " at them and the later fields of its line were read one column further on:"
+                 " check those records before you save.";
+    }
+    if (warning.empty()) {
       return std::nullopt;
     }
-    return std::to_string(replaced_texts_) + (replaced_texts_ == 1 ? " text" : " texts") +
-           " of the file held a line break (carriage return), which a .staff file cannot store;"
-           " each was replaced by a blank so that the file can be saved. The first is in " +
-           first_replaced_ + ".";
+    return warning;
   }
 
   // As when the lines were read one by one, and the load stopped at a refused line: a failure
@@ -278,19 +316,26 @@ class staff_file_reader {
     return queue_->push(line, queued, [this](const queued_line& read) { return take_line(read); });
   }
 
+  // The section's name in the load's warning: its keyword.
+  static std::string_view section_name(line_place place) {
+    return place.section ? (place.original ? place.section->orig_keyword : place.section->keyword)
+                         : (place.original ? staff_orig_keyword : "staff lines");
+  }
+
   // What the reading of a line gave, in file order.
   bool take_line(const queued_line& line) {
     const line_place place = place_of(line.place);
-    if (line.replaced < 0) {
+    const record_line_outcome& outcome = line.outcome;
+    if (!outcome.read()) {
       refused_line_ = line.line_number;
-      return reject_line(place.section ? place.section->load_error : staff_format_error,
-                         line.line_number);
+      return reject_line(place.section ? place.section->load_error : staff_lines_error,
+                         line.line_number, refusal_reason(outcome.refusal));
     }
-    if (line.replaced > 0) {
-      const std::string_view name =
-          place.section ? (place.original ? place.section->orig_keyword : place.section->keyword)
-                        : (place.original ? staff_orig_keyword : "staff lines");
-      count_replaced_texts(line.replaced, line.id, name);
+    if (outcome.replaced_texts > 0) {
+      count_replaced_texts(outcome.replaced_texts, line.id, section_name(place));
+    }
+    if (outcome.fields_past_columns) {
+      count_ignored_fields(line.line_number, section_name(place));
     }
     kind_ids& ids =
         place.section ? item_ids_[static_cast<std::size_t>(place.section->kind)] : staff_ids_;
@@ -339,6 +384,16 @@ class staff_file_reader {
     replaced_texts_ += replaced;
   }
 
+  // Fields past a section's columns were ignored, and the next save cannot keep them; the lines
+  // holding them are counted for the same warning.
+  void count_ignored_fields(std::int64_t line_number, std::string_view section) {
+    if (lines_with_ignored_fields_ == 0) {
+      first_ignored_fields_line_ = line_number;
+      first_ignored_fields_section_ = section;
+    }
+    ++lines_with_ignored_fields_;
+  }
+
   // A missing line reads as empty; false only for a line over the length limit.
   bool take_leading_line(std::string_view& line) {
     if (!lines_.next(line)) {
@@ -349,16 +404,19 @@ class staff_file_reader {
 
   bool check_length(std::string_view line, std::string_view message) {
     return line.size() <= staff_file_lines::max_line_length ||
-           reject_line(message, lines_.line_number());
+           reject_line(message, lines_.line_number(),
+                       "the line is longer than " +
+                           std::to_string(staff_file_lines::max_line_length) + " characters");
   }
 
-  bool reject_line(std::string_view message, std::int64_t line_number) {
-    set_last_error(std::string(message) + path_ + " (line " + std::to_string(line_number) + ")");
+  bool reject_line(std::string_view message, std::int64_t line_number, std::string_view reason) {
+    set_last_error(std::string(message) + path_ + " (line " + std::to_string(line_number) +
+                   "): " + std::string(reason));
     return false;
   }
 
   std::string_view section_error() const {
-    return section_ ? section_->load_error : staff_format_error;
+    return section_ ? section_->load_error : staff_lines_error;
   }
 
   char date_separator() const { return context_.locale.date_separator(); }
@@ -379,9 +437,12 @@ class staff_file_reader {
   std::array<bool, item_kind_count> item_target_original_{};
   std::array<bool, item_kind_count> item_originals_given_{};
   int replaced_texts_ = 0;
-  std::string first_replaced_;                  // where the first replaced text is
-  std::optional<std::int64_t> refused_line_;    // the data line the reading refused, if any
-  std::optional<std::int64_t> read_failed_at_;  // the first line the failed file read took away
+  std::string first_replaced_;         // where the first replaced text is
+  int lines_with_ignored_fields_ = 0;  // lines with fields past their section's columns
+  std::int64_t first_ignored_fields_line_ = 0;
+  std::string_view first_ignored_fields_section_;  // its keyword, or "staff lines"
+  std::optional<std::int64_t> refused_line_;       // the data line the reading refused, if any
+  std::optional<std::int64_t> read_failed_at_;     // the first line the failed file read took away
   // Last, so that its threads stop before the records they fill go.
   std::optional<record_line_queue> queue_;
 };
@@ -420,7 +481,7 @@ bool read_staff_file(const std::string& path, const data_set& previous, const lo
   if (!whole) {
     return false;
   }
-  if (const std::optional<std::string> warning = reader.replaced_texts_warning()) {
+  if (const std::optional<std::string> warning = reader.load_warning()) {
     context.observer.show_warning(*warning);
   }
   return true;

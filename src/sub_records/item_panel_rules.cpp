@@ -17,6 +17,7 @@
 #include "record_form/form_text.h"
 #include "record_form/item_apply.h"
 #include "record_form/item_selection.h"
+#include "record_form/money_amount_exit.h"
 #include "record_form/record_pages.h"
 #include "record_form/stored_value_stands.h"
 #include "sub_records/item_panel_edits.h"
@@ -28,7 +29,6 @@ constexpr int earliest_season = 1878;
 constexpr int latest_season = program_season_year;
 constexpr int earliest_history_date = 18780801;
 constexpr int latest_history_date = 20110701;
-constexpr long long largest_amount = max_money_amount;
 constexpr int lowest_fee = -3;  // -1 undisclosed, -2 nominal
 constexpr int fee_after_league_appearances = 11;
 constexpr int ask_for_fee_after_league_appearances = 12;
@@ -112,20 +112,10 @@ bool before_earliest_season(QLineEdit* date, long long year) {
 bool money_exit(QLineEdit* edit, int lowest, form_controls& form, void (*process)(form_controls&)) {
   if (editor().filling_controls)
     return true;
-  // A character the file cannot hold is named, as in every edit, before the text is read.
-  if (!validate_file_text(edit))
-    return false;
-  if (!edit->text().isEmpty() && !whole_number_in(edit)) {
-    show_error("Not an integer.");
-    edit->setFocus(Qt::OtherFocusReason);
-    return false;
-  }
-  if (!validate_int_range_blank(edit, lowest, static_cast<int>(largest_amount)))
+  if (!validate_money_amount(edit, lowest))
     return false;
   process(form);
-  if (const std::optional<long long> amount = whole_number_in(edit)) {
-    edit->setText(display_text(money_text(*amount, current_formats().thousands_separator)));
-  }
+  show_money_amount(edit);
   return true;
 }
 

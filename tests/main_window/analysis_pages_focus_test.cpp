@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
 #include <memory>
@@ -24,6 +25,7 @@
 
 #include "../support/menu_bar_click.h"
 #include "../support/window_keys.h"
+#include "analysis/ability_ranges.h"
 #include "analysis_views/error_check_popup.h"
 #include "file_menu_test_support.h"
 #include "platform/page_control.h"
@@ -179,6 +181,30 @@ class analysis_focus : public file_menu_test {
     press(Qt::Key_Delete);
     type(text);
     ASSERT_EQ(age_from()->text(), text);
+  }
+
+  QRadioButton* current_mode() { return window.findChild<QRadioButton*>("ranges_CA_display_rb"); }
+  QRadioButton* potential_mode() { return window.findChild<QRadioButton*>("ranges_PA_display_rb"); }
+
+  // What the graph shows: the count and the share of each band of the mode, and the total;
+  // nothing while it is hidden.
+  std::vector<std::string> ranges_graph() {
+    auto* graph = window.findChild<QWidget*>("ranges_graph_panel");
+    std::vector<std::string> shown;
+    const auto show = [&shown](const QLabel* label) {
+      if (label->isVisible())
+        shown.push_back(label->objectName().toStdString() + " " + label->text().toStdString());
+    };
+    if (!graph->isVisible())
+      return shown;
+    for (const ability_band& band : ability_bands(ability_mode::potential)) {
+      for (const char* part : {"_label", "_percent_label"})
+        show(graph->findChild<QLabel*>(QString::fromStdString(band.name) + part));
+    }
+    for (const char* total :
+         {"ranges_amount_of_players_label", "ranges_amount_of_players_label_pa"})
+      show(graph->findChild<QLabel*>(total));
+    return shown;
   }
 
   // The messages shown since the last clear.
@@ -487,6 +513,79 @@ TEST_F(analysis_focus, within_the_ranges_only_a_given_age_is_checked) {
   EXPECT_EQ(shown(), std::vector<std::string>{});
   EXPECT_EQ(QApplication::focusWidget(), age_to());
   EXPECT_TRUE(window.findChild<QWidget*>("ranges_graph_panel")->isVisible());
+}
+
+// Ways of leaving the Ranges page while an age holds what the user typed, and of coming back to
+// it, which draws the graph again.
+struct away_and_back {
+  const char* name;
+  void (*take)(analysis_focus& test);
+  std::vector<std::string> shown;
+};
+
+const away_and_back ways_away_and_back[] = {
+    {"the General tab and back",
+     [](analysis_focus& test) {
+       auto* counts = test.window.findChild<page_control*>("counts_page");
+       test.click_tab(counts, test.window.findChild<QWidget*>("general_counts_tab_sheet"));
+       test.click_tab(counts, test.window.findChild<QWidget*>("ranges_tab_sheet"));
+     },
+     {}},
+    {"a click on the staff list and back",
+     [](analysis_focus& test) {
+       test.click_staff_entry(1);
+       test.show_the_ranges();
+     },
+     {}},
+    {"the Staff tab and back",
+     [](analysis_focus& test) {
+       test.click_the_staff_tab();
+       test.show_the_ranges();
+     },
+     {}},
+    {"Ctrl+S, the Staff tab and back",
+     [](analysis_focus& test) {
+       test.press(Qt::Key_S, Qt::ControlModifier);
+       test.click_the_staff_tab();
+       test.show_the_ranges();
+     },
+     {"Data written to file."}},
+};
+
+// An age the page refuses, left behind as the user goes elsewhere, never reaches the graph: it
+// is drawn from the last age taken, in either mode, and the age stays as typed. An age the check
+// takes needs no box to be drawn.
+TEST_F(analysis_focus, the_ranges_are_drawn_from_the_last_age_taken) {
+  show_the_ranges();
+  const std::vector<std::string> from_one = ranges_graph();
+  type_age_from("20");
+  press(Qt::Key_Tab);
+  const std::vector<std::string> from_twenty = ranges_graph();
+  ASSERT_NE(from_twenty, from_one);  // the example has players under 20
+  click(potential_mode());
+  const std::vector<std::string> potential_from_twenty = ranges_graph();
+  click(current_mode());
+  ASSERT_EQ(ranges_graph(), from_twenty);
+
+  for (const char* typed : {"77", "x"}) {
+    for (const away_and_back& way : ways_away_and_back) {
+      SCOPED_TRACE(std::string("\"") + typed + "\", then " + way.name);
+      type_age_from(typed);
+      environment.dialogs.clear();
+      way.take(*this);
+      EXPECT_EQ(age_from()->text(), typed);
+      EXPECT_EQ(ranges_graph(), from_twenty);
+      click(potential_mode());
+      EXPECT_EQ(ranges_graph(), potential_from_twenty);
+      click(current_mode());
+      EXPECT_EQ(shown(), way.shown);
+    }
+  }
+
+  type_age_from("1");
+  click_the_staff_tab();
+  show_the_ranges();
+  EXPECT_EQ(ranges_graph(), from_one);
 }
 
 // The amount is a figure of the page, not a text of the file: a paste comes without the blanks

@@ -5,6 +5,7 @@
 // the file cannot hold is refused with the box that names it. Nothing dropped is ever left
 // unchecked in an edit the user is not in, where a later commit would store it.
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 #include <filesystem>
@@ -94,13 +95,16 @@ INSTANTIATE_TEST_SUITE_P(texts, text_the_file_cannot_hold, testing::ValuesIn(ref
                            return std::string(info.param.name);
                          });
 
-// Year of Birth "x", Tab: its refusal holds the focus, and the window is not active again yet
-// when the drop comes. The drop is refused with the year's refusal, whatever it holds, and
-// after the user mends the year nothing dropped is saved.
+// Year of Birth "x": its refusal holds the focus, whether Tab showed it before the drop, when the
+// window is not active again yet as the drop comes, or the drop's own move of the focus shows
+// it. The drop is refused with the year's refusal, whatever it holds, and leaves the edit as a
+// drag leaving it does, with no caret where the drag pointed. After the user mends the year
+// nothing dropped is saved.
 struct drop_while_refused {
   const char* name;
   const char* control;
   QString text;
+  bool refused_before_the_drop;  // by Tab, the window not active again yet
   bool click_before_activation;  // the user clicks the edit before the window is active again
 };
 
@@ -109,9 +113,10 @@ void PrintTo(const drop_while_refused& drop, std::ostream* out) {
 }
 
 const drop_while_refused drops_while_refused[] = {
-    {"a_text_the_file_cannot_hold", "staff_common_name", QString::fromUtf8("Łódź"), false},
-    {"a_text_the_file_holds", "staff_common_name", QStringLiteral("Lodz"), false},
-    {"then_a_click_before_activation", "staff_common_name", QStringLiteral("Lodz"), true},
+    {"a_text_the_file_cannot_hold", "staff_common_name", QString::fromUtf8("Łódź"), true, false},
+    {"a_text_the_file_holds", "staff_common_name", QStringLiteral("Lodz"), true, false},
+    {"then_a_click_before_activation", "staff_common_name", QStringLiteral("Lodz"), true, true},
+    {"into_the_active_window", "staff_common_name", QStringLiteral("Lodz"), false, false},
 };
 
 class drop_while_another_control_refuses : public dropped_text,
@@ -120,16 +125,20 @@ class drop_while_another_control_refuses : public dropped_text,
 
 TEST_P(drop_while_another_control_refuses, is_refused_with_that_refusal) {
   const drop_while_refused& param = GetParam();
+  // The user was in the edit before: an edit left shows no caret.
+  focus_on(param.control);
   QLineEdit* year = edit("staff_year_of_birth");
   focus_on("staff_year_of_birth");
+  QLineEdit* dropped_on = edit(param.control);
+  const QImage dropped_on_before = dropped_on->grab().toImage();
   QTest::keyClick(year, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(year, "x");
-  QTest::keyClick(year, Qt::Key_Tab);
-  ASSERT_EQ(environment.dialogs.shown().size(), 1u);
-  const QString year_refusal = environment.dialogs.last().text;
-  ASSERT_FALSE(window.isActiveWindow());
+  if (param.refused_before_the_drop) {
+    QTest::keyClick(year, Qt::Key_Tab);
+    ASSERT_EQ(environment.dialogs.shown().size(), 1u);
+    ASSERT_FALSE(window.isActiveWindow());
+  }
 
-  QLineEdit* dropped_on = edit(param.control);
   const QString shown = dropped_on->text();
   EXPECT_FALSE(drop_text(dropped_on, param.text));
   EXPECT_EQ(dropped_on->text(), shown);
@@ -137,10 +146,14 @@ TEST_P(drop_while_another_control_refuses, is_refused_with_that_refusal) {
   if (param.click_before_activation)
     QTest::mouseClick(dropped_on, Qt::LeftButton);
   QApplication::processEvents();
+  ASSERT_TRUE(window.isActiveWindow());
   EXPECT_EQ(QApplication::focusWidget(), year);
   EXPECT_EQ(dropped_on->text(), shown);
+  EXPECT_FALSE(environment.dialogs.shown().empty());
   for (const QString& text : environment.dialogs.shown_texts())
-    EXPECT_EQ(text, year_refusal);
+    EXPECT_EQ(text, "Not an integer.");
+  EXPECT_TRUE(dropped_on->grab().toImage() == dropped_on_before)
+      << "the edit dropped on shows a caret or another text";
 
   QTest::keyClick(year, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(year, "1991");

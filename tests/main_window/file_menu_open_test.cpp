@@ -97,6 +97,39 @@ TEST_F(open_file, an_imported_file_warns_and_then_loads_as_without_the_line) {
   EXPECT_EQ(store().staff_list.size(), 3u);
 }
 
+// Fields past a line's last column are ignored: the open says so in one warning and goes on, and
+// the next save leaves them out.
+TEST_F(open_file, a_file_with_fields_past_the_columns_warns_once_and_opens) {
+  std::string bytes = read_file_bytes(fixture_file("every_section.staff"));
+  const auto add_field_to_line = [&bytes](const std::string& line_start) {
+    std::size_t end = bytes.find('\n', bytes.find("\n" + line_start) + 1);
+    if (bytes[end - 1] == '\r')
+      --end;
+    bytes.insert(end, ";\"a field past the last column\"");
+  };
+  add_field_to_line("\"30\";");  // the first staff line, line 5
+  add_field_to_line("\"12\";");
+  const fs::path path = folder.path() / "Wider.staff";
+  write_file_bytes(path, bytes);
+  open_through_menu(path);
+
+  ASSERT_EQ(environment.dialogs.shown().size(), 2u);
+  EXPECT_EQ(environment.dialogs.shown()[1].type, message_type::warning);
+  EXPECT_TRUE(environment.dialogs.shown_texts()[1].startsWith(
+      "2 lines of the file have more fields than their sections have columns; the first is "
+      "line 5 (staff lines). The editor ignored the fields past the last column, and the next "
+      "save will not keep them."))
+      << environment.dialogs.shown_texts()[1].toStdString();
+  expect_file_shown(window);
+  EXPECT_EQ(store().staff_list.size(), 3u);
+  EXPECT_FALSE(editor().data_modified);
+
+  environment.dialogs.clear();
+  window.menu_save->trigger();
+  EXPECT_EQ(environment.dialogs.shown_texts(), std::vector<QString>{"Data written to file."});
+  EXPECT_EQ(read_file_bytes(path).find("a field past"), std::string::npos);
+}
+
 TEST_F(open_file, cancelling_the_file_dialog_changes_nothing) {
   environment.dialogs.queue_path(QString());
   window.menu_open->trigger();

@@ -132,4 +132,40 @@ TEST_F(item_money_texts, an_item_money_edit_names_a_character_and_takes_a_groupe
   });
 }
 
+// A figure typed with a grouping the money edits do not take is refused as the record pages'
+// money edits refuse it, and the item keeps its amount.
+TEST_F(item_money_texts, an_item_money_edit_refuses_a_typed_grouping_as_the_pages_do) {
+  open_through_menu(write_amounts());
+  struct refused_figure {
+    const char* typed;
+    const char* message;
+  };
+  constexpr refused_figure refused_figures[] = {
+      {"1 25 00", "1 25 00 is not a valid number."},
+      {"250,000", "250,000 is not a valid number."},
+      {"1.250.000", "1.250.000 is not a valid number."},
+  };
+  on_each_shown_amount([&](const money_edit& money, QLineEdit* amount, const auto& shown,
+                           const std::string& before) {
+    focus_on(money.control);
+    for (const refused_figure& figure : refused_figures) {
+      SCOPED_TRACE(figure.typed);
+      QTest::keyClick(amount, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(amount, figure.typed);
+      environment.dialogs.clear();
+      QTest::keyClick(amount, Qt::Key_Tab);
+      EXPECT_EQ(environment.dialogs.shown_texts(), std::vector<QString>{figure.message});
+      EXPECT_EQ(window.focusWidget(), amount);
+      EXPECT_EQ(amount->text(), figure.typed);
+      EXPECT_EQ(money_item_bytes(shown), before);
+      QApplication::processEvents();
+    }
+    // The amount as it was lets the user on to the next edit.
+    QTest::keyClick(amount, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(amount, "250000");
+    QTest::keyClick(amount, Qt::Key_Tab);
+    EXPECT_NE(window.focusWidget(), amount);
+  });
+}
+
 }  // namespace

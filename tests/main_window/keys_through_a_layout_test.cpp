@@ -1,8 +1,8 @@
 // Key presses as an X server gives them, through its keyboard layout: AltGr types the character
-// its level of the layout holds, Alt with a key no title has types nothing, and Alt alone then
-// typing still reaches the edit. Offscreen key events carry the text the test gives them and
-// cannot tell AltGr from Alt; these run on X11 only, with the keys pressed through the XTEST
-// extension (xdotool) under a German and a Polish layout (setxkbmap).
+// its level of the layout holds, Alt with a key no title has types nothing, nor does Super with
+// a key, and Alt alone then typing still reaches the edit. Offscreen key events carry the text the
+// test gives them and cannot tell AltGr from Alt; these run on X11 only, with the keys pressed
+// through the XTEST extension (xdotool) under a German and a Polish layout (setxkbmap).
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../support/user_typing.h"
+#include "../support/window_settled.h"
 #include "file_menu_test_support.h"
 #include "record_form/editor_state.h"
 
@@ -31,7 +32,7 @@ class keys_through_a_layout : public file_menu_test {
     }
     saved_file = copy_to_folder(example_club_file());
     open_through_menu(saved_file);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(settled_and_active(window));
     environment.dialogs.clear();
     shown_id = editor().current_staff->StaffID;
   }
@@ -47,12 +48,11 @@ class keys_through_a_layout : public file_menu_test {
   }
 
   // Presses the keys (xdotool's names, "alt+t", "ISO_Level3_Shift+e"), and lets the window take
-  // every event they gave before going on.
-  static void press_keys(const QStringList& keys) {
+  // every event they gave, and get back the activation a box they showed took, before going on.
+  void press_keys(const QStringList& keys) {
     ASSERT_EQ(QProcess::execute("xdotool", QStringList{"key", "--delay", "30"} + keys), 0)
         << keys.join(' ').toStdString();
-    QGuiApplication::sync();
-    QApplication::processEvents();
+    ASSERT_TRUE(settled_and_active(window)) << keys.join(' ').toStdString();
   }
 
   QLineEdit* edit_at(const char* name, const QString& text, int cursor) {
@@ -73,16 +73,17 @@ class keys_through_a_layout : public file_menu_test {
   std::int32_t shown_id = 0;
 };
 
-TEST_F(keys_through_a_layout, altgr_types_its_character_and_alt_with_a_stray_key_nothing) {
+TEST_F(keys_through_a_layout, altgr_types_its_character_and_alt_or_super_with_a_stray_key_nothing) {
   use_layout("de");
   QLineEdit* name = edit_at("staff_second_name", "Anskar", 6);
-  press_keys({"alt+t", "alt+x", "alt+q", "alt+space", "alt+period", "ISO_Level3_Shift+e"});
+  press_keys({"alt+t", "alt+x", "alt+q", "alt+space", "alt+period", "super+t", "super+x",
+              "ISO_Level3_Shift+e"});
   EXPECT_EQ(name->text(), QString::fromUtf8("Anskar€"));
   press_keys({"Tab"});
   EXPECT_NE(QApplication::focusWidget(), name);
 
   QLineEdit* wage = edit_at("staff_club_estimated_wage", "15000", 2);
-  press_keys({"alt+t", "alt+shift+t"});
+  press_keys({"alt+t", "alt+shift+t", "super+1"});
   EXPECT_EQ(wage->text(), "15000");
   press_keys({"Tab"});
 

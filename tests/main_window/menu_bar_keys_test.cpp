@@ -1,28 +1,25 @@
 // The menu bar holds the keyboard only while the user works a menu: the Escape that closes a
 // menu gives the keys back to the control that had them, a key the bar has no use for goes back
-// to the control, Alt with a key no title has types nothing, and the menus keep their own keys.
+// to the control, and the menus keep their own keys. (Alt with a key no title has: see
+// stray_modifier_keys_test.)
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
-#include <filesystem>
 #include <utility>
 #include <vector>
 
-#include "../support/user_typing.h"
 #include "../support/window_keys.h"
 #include "file_menu_test_support.h"
-#include "record_form/editor_state.h"
 
 namespace {
 
 class menu_bar_keys : public file_menu_test {
  public:
   void SetUp() override {
-    saved_file = copy_to_folder(example_club_file());
-    open_through_menu(saved_file);
+    open_through_menu(copy_to_folder(example_club_file()));
     environment.dialogs.clear();
     focus_on("staff_club_estimated_wage");
     wage = edit("staff_club_estimated_wage");
@@ -56,7 +53,6 @@ class menu_bar_keys : public file_menu_test {
     return static_cast<double>(highlighted) / (drawn.width() * drawn.height());
   }
 
-  std::filesystem::path saved_file;
   QLineEdit* wage = nullptr;
 };
 
@@ -142,57 +138,6 @@ TEST_F(menu_bar_keys, the_menus_keep_their_keys) {
     EXPECT_EQ(open_menu(), nullptr);
     activate_again(window);
   }
-}
-
-// Alt with a key that no title's access key takes reached the edit as typed text: Per Week
-// "15t000", Second Name "Anskartxq", each accepted and saved.
-TEST_F(menu_bar_keys, alt_with_a_key_no_title_takes_types_nothing) {
-  struct stray_keys {
-    const char* control;
-    const char* text;
-    int cursor;
-    std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
-  };
-  const Qt::KeyboardModifiers alt_shift = Qt::AltModifier | Qt::ShiftModifier;
-  const stray_keys cases[] = {
-      {"staff_club_estimated_wage", "15000", 2, {{Qt::Key_T, Qt::AltModifier}}},
-      {"staff_second_name",
-       "Anskar",
-       6,
-       {{Qt::Key_T, Qt::AltModifier},
-        {Qt::Key_X, Qt::AltModifier},
-        {Qt::Key_Q, Qt::AltModifier},
-        {Qt::Key_T, alt_shift},
-        {Qt::Key_Minus, Qt::AltModifier},
-        {Qt::Key_Space, Qt::AltModifier},
-        {Qt::Key_Exclam, alt_shift}}},
-      {"staff_date_of_birth",
-       "05/06/1991",
-       0,
-       {{Qt::Key_Q, Qt::AltModifier}, {Qt::Key_Slash, Qt::AltModifier}}},
-  };
-  const std::int32_t shown_id = editor().current_staff->StaffID;
-  for (const stray_keys& c : cases) {
-    SCOPED_TRACE(c.control);
-    focus_on(c.control);
-    QLineEdit* typed_into = edit(c.control);
-    type_over(typed_into, c.text);
-    typed_into->setCursorPosition(c.cursor);
-    for (const auto& [key, modifiers] : c.keys)
-      press(key, modifiers);
-    EXPECT_EQ(typed_into->text(), c.text);
-    EXPECT_EQ(QApplication::focusWidget(), typed_into);
-    press(Qt::Key_Tab);
-  }
-  window.menu_save->trigger();
-  data_set saved;
-  ASSERT_TRUE(reload_file(saved_file, saved));
-  const qor_staff* staff = find_staff(saved.records.staff_list, shown_id);
-  ASSERT_NE(staff, nullptr);
-  EXPECT_EQ(staff->StaffEstimatedWageText, "15000");
-  EXPECT_EQ(staff->StaffSecondName, "Anskar");
-  EXPECT_EQ(staff->StaffDateOfBirth, "05/06/1991");
-  EXPECT_EQ(environment.dialogs.shown_texts(), std::vector<QString>{"Data written to file."});
 }
 
 // Alt alone gives the keyboard to the bar, which shows it on its first title; a key no title

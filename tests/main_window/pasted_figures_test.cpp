@@ -12,6 +12,7 @@
 #include "../support/context_menu_click.h"
 #include "../support/menu_bar_click.h"
 #include "../support/text_drop.h"
+#include "../support/window_settled.h"
 #include "file_menu_test_support.h"
 #include "record_form/editor_state.h"
 
@@ -89,6 +90,7 @@ class pasted_figures : public file_menu_test, public testing::WithParamInterface
     if (GetParam().needs_selection && !QGuiApplication::clipboard()->supportsSelection())
       GTEST_SKIP() << "this platform has no X11 selection";
     open_through_menu(copy_to_folder(fixture_file("every_section.staff")));
+    ASSERT_TRUE(settled_and_active(window));
     environment.dialogs.clear();
   }
 

@@ -71,11 +71,23 @@ class LargeFileFaults : public testing::TestWithParam<int> {
     return nullptr;
   }
 
-  // The invalid-format message of the section the line stands in, with the line's number.
-  std::string message_for(std::size_t at, const std::string& path) const {
+  // The invalid-format message of the section the line stands in, with the line's number and
+  // the reason.
+  std::string message_for(std::size_t at, const std::string& path,
+                          const std::string& reason) const {
     const item_kind_info* section = section_of(at);
-    return (section ? std::string(section->load_error) : "load_data: Invalid format of file ") +
-           path + " (line " + std::to_string(at + 1) + ")";
+    return (section ? std::string(section->load_error)
+                    : "load_data: Invalid format of file (staff)") +
+           path + " (line " + std::to_string(at + 1) + "): " + reason;
+  }
+
+  // The name a load's warning gives the section the line stands in.
+  std::string warning_name_of(std::size_t at) const {
+    const item_kind_info* section = section_of(at);
+    const std::optional<std::size_t> keyword = keyword_line_before(at);
+    const bool original = keyword && lines[*keyword].ends_with("ORIG_DATA");
+    return std::string(section ? (original ? section->orig_keyword : section->keyword)
+                               : (original ? "ORIG_DATA" : "staff lines"));
   }
 
   std::string file_text() const {
@@ -84,6 +96,16 @@ class LargeFileFaults : public testing::TestWithParam<int> {
       text += line + "\n";
     }
     return text;
+  }
+
+  // Loads the lines as a file, which must load; what the load said last.
+  std::string last_call_of_load() const {
+    const std::filesystem::path path = folder / "loaded.staff";
+    write_text_file(path, file_text());
+    recording_observer observer;
+    data_set data;
+    EXPECT_TRUE(load(path, data, observer)) << get_last_error();
+    return observer.calls.empty() ? std::string() : observer.calls.back();
   }
 
   load_threads threads() const {
@@ -101,21 +123,31 @@ class LargeFileFaults : public testing::TestWithParam<int> {
 TEST_P(LargeFileFaults, TheFirstFaultOfTheFileIsTheOneReported) {
   const std::size_t early = data_line_near(0.2), late = data_line_near(0.9);
   const std::string short_line = "\"1\";\"2\"", long_line = "#" + std::string(9999, 'x');
+  const std::string too_few = "the line has fewer fields than its section has columns",
+                    too_long = "the line is longer than 9999 characters";
   struct fault_case {
     const char* name;
     std::vector<std::pair<std::size_t, std::string>> edits;
     std::size_t reported;
+    std::string reason;
   };
   const std::size_t header_after_late = keyword_after(late) + 1;
   const fault_case cases[] = {
-      {"a short line alone", {{late, short_line}}, late},
-      {"a line too long alone", {{late, long_line}}, late},
-      {"a short line before a line too long", {{late, short_line}, {late + 40, long_line}}, late},
+      {"a short line alone", {{late, short_line}}, late, too_few},
+      {"a line too long alone", {{late, long_line}}, late, too_long},
+      {"a short line before a line too long",
+       {{late, short_line}, {late + 40, long_line}},
+       late,
+       too_few},
       {"a short line before a wrong header",
        {{late, short_line}, {header_after_late, "[nothing]"}},
-       late},
-      {"two short lines far apart", {{early, short_line}, {late, short_line}}, early},
-      {"a line too long before a short line", {{early, long_line}, {late, short_line}}, early},
+       late,
+       too_few},
+      {"two short lines far apart", {{early, short_line}, {late, short_line}}, early, too_few},
+      {"a line too long before a short line",
+       {{early, long_line}, {late, short_line}},
+       early,
+       too_long},
   };
   const std::vector<std::string> whole = lines;
   for (const fault_case& c : cases) {
@@ -128,7 +160,7 @@ TEST_P(LargeFileFaults, TheFirstFaultOfTheFileIsTheOneReported) {
     data_set data;
     silent_load_observer observer;
     EXPECT_FALSE(load(path, data, observer)) << c.name;
-    EXPECT_EQ(get_last_error(), message_for(c.reported, path.string())) << c.name;
+    EXPECT_EQ(get_last_error(), message_for(c.reported, path.string(), c.reason)) << c.name;
   }
 }
 
@@ -141,24 +173,29 @@ TEST_P(LargeFileFaults, TheReplacedTextsWarningNamesTheFirstInTheFile) {
                                          section ? item_layout(section->kind) : staff_layout());
     broken.push_back(at);
   }
-  const std::filesystem::path path = folder / "breaks.staff";
-  write_text_file(path, file_text());
-  recording_observer observer;
-  data_set data;
-  ASSERT_TRUE(load(path, data, observer)) << get_last_error();
-
+  const std::string warning = last_call_of_load();
   const std::string& first = lines[broken.front()];
   const std::string id = first.substr(1, first.find('"', 1) - 1);
-  const item_kind_info* section = section_of(broken.front());
-  const std::optional<std::size_t> keyword = keyword_line_before(broken.front());
-  const bool original = keyword && lines[*keyword].ends_with("ORIG_DATA");
-  const std::string name(section ? (original ? section->orig_keyword : section->keyword)
-                                 : (original ? "ORIG_DATA" : "staff lines"));
-  const std::string expected_end = "The first is in the record with id " + id + " (" + name + ").";
-  ASSERT_FALSE(observer.calls.empty());
-  const std::string& warning = observer.calls.back();
+  const std::string expected_end =
+      "The first is in the record with id " + id + " (" + warning_name_of(broken.front()) + ").";
   EXPECT_TRUE(warning.starts_with("warning 3 texts of the file held a line break")) << warning;
   EXPECT_TRUE(warning.ends_with(expected_end)) << warning << "\nexpected the end " << expected_end;
+}
+
+TEST_P(LargeFileFaults, TheIgnoredFieldsWarningNamesTheFirstLineInTheFile) {
+  std::vector<std::size_t> extended;
+  for (const double share : {0.4, 0.7, 0.97}) {
+    const std::size_t at = data_line_near(share);
+    lines[at] += ";\"a field past the last column\"";
+    extended.push_back(at);
+  }
+  const std::string warning = last_call_of_load();
+  const std::string expected_start =
+      "warning 3 lines of the file have more fields than their sections have columns; the first "
+      "is line " +
+      std::to_string(extended.front() + 1) + " (" + warning_name_of(extended.front()) + ").";
+  EXPECT_TRUE(warning.starts_with(expected_start))
+      << warning << "\nexpected the start " << expected_start;
 }
 
 INSTANTIATE_TEST_SUITE_P(Workers, LargeFileFaults, testing::Values(0, 1, 3),

@@ -87,4 +87,15 @@ TEST(find_quote, finds_the_first_quote_or_the_end) {
   }
 }
 
+TEST(count_quotes, counts_every_quote_in_the_range) {
+  for (const std::string& text : quoted_texts()) {
+    for (std::size_t from = 0; from <= text.size(); from += 1 + from % 9) {
+      const auto quotes =
+          static_cast<std::size_t>(std::count(text.begin() + from, text.end(), '"'));
+      EXPECT_EQ(count_quotes(text.data() + from, text.data() + text.size()), quotes)
+          << text.size() << " " << from;
+    }
+  }
+}
+
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -50,7 +49,7 @@ std::vector<data_line> data_lines_of(const std::string& file) {
 struct outcome {
   std::vector<std::byte> record;
   std::int32_t id = 0;
-  int replaced = 0;
+  record_line_outcome line_outcome;
 
   bool operator==(const outcome&) const = default;
 };
@@ -65,11 +64,10 @@ std::vector<outcome> read_one_by_one(const std::vector<data_line>& lines,
     text.append(staff_file_lines::readable_after_line, '\0');
     outcome result;
     result.record.resize(line.layout->record_bytes);
-    const std::optional<int> replaced =
+    result.line_outcome =
         read_record_line({text.data(), line.text.size()}, *line.layout, result.record.data(),
                          &dates, staff_file_lines::readable_after_line);
-    result.replaced = replaced.value_or(-1);
-    if (replaced) {
+    if (result.line_outcome.read()) {
       std::memcpy(&result.id, result.record.data(), sizeof result.id);
       indices.derive(result.record.data(), *line.layout);
     }
@@ -91,10 +89,10 @@ queued_reading read_queued(const std::vector<data_line>& lines, const date_order
     outcome result;
     result.record.assign(line.record, line.record + line.layout->record_bytes);
     result.id = line.id;
-    result.replaced = line.replaced;
+    result.line_outcome = line.outcome;
     EXPECT_EQ(line.line_number, static_cast<std::int64_t>(reading.taken.size()) + 1);
     reading.taken.push_back(std::move(result));
-    return line.replaced >= 0;
+    return line.outcome.read();
   };
   const std::string name =
       "a reading on " + std::to_string(threads.workers.value_or(-1)) + " workers";
@@ -127,12 +125,19 @@ class RecordLineQueue : public testing::Test {
 };
 
 TEST_F(RecordLineQueue, GivesWhatReadingLineByLineGivesInQueueOrderWhateverTheThreads) {
-  // Texts with carriage returns, here and there, count as the reading counts them.
+  // Texts with carriage returns and fields past the last column, here and there, count as the
+  // reading counts them.
   for (std::size_t i = 37; i < lines.size(); i += 1013) {
     insert_carriage_return_in_first_text(lines[i].text, *lines[i].layout);
   }
+  for (std::size_t i = 101; i < lines.size(); i += 997) {
+    lines[i].text += ";\"past the last column\"";
+  }
   const std::vector<outcome> expected = read_one_by_one(lines, dates);
-  ASSERT_TRUE(std::ranges::any_of(expected, [](const outcome& read) { return read.replaced > 0; }));
+  ASSERT_TRUE(std::ranges::any_of(
+      expected, [](const outcome& read) { return read.line_outcome.replaced_texts > 0; }));
+  ASSERT_TRUE(std::ranges::any_of(
+      expected, [](const outcome& read) { return read.line_outcome.fields_past_columns; }));
   for (const int workers : {0, 1, 3, 7}) {
     record_blocks blocks;
     const queued_reading reading = read_queued(lines, dates, {.workers = workers}, blocks);
@@ -153,7 +158,7 @@ TEST_F(RecordLineQueue, StopsAtTheFirstRefusedLineHavingHandedBackAllBefore) {
       const queued_reading reading = read_queued(faulty, dates, {.workers = workers}, blocks);
       EXPECT_FALSE(reading.all_taken);
       ASSERT_EQ(reading.taken.size(), refused + 1) << workers << " workers";
-      EXPECT_EQ(reading.taken.back().replaced, -1);
+      EXPECT_EQ(reading.taken.back().line_outcome.refusal, line_refusal::too_few_fields);
       EXPECT_TRUE(std::equal(reading.taken.begin(), reading.taken.end() - 1, expected.begin()));
     }
   }

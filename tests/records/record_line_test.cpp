@@ -34,7 +34,7 @@ written_line write_line(const std::byte* record, std::size_t record_size,
 
 qor_staff read_staff(const std::vector<std::pair<int, std::string>>& values) {
   qor_staff staff;
-  EXPECT_TRUE(read_record_line(staff_line(values), staff_layout(), record_bytes(staff)));
+  EXPECT_TRUE(read_record_line(staff_line(values), staff_layout(), record_bytes(staff)).read());
   return staff;
 }
 
@@ -107,9 +107,10 @@ TEST(RecordLine, LongFieldsAreCutToTheTokenizerAndTheFieldCapacity) {
   EXPECT_EQ(staff.Researcher.view(), long_name.substr(0, 100));
 }
 
-// A line is read only when it holds exactly its columns' fields, none holding a zero byte: a
-// quote inside a text shifts every later field, and a fixed text would end at the zero byte.
-TEST(RecordLine, OnlyALineOfItsColumnsWithoutZeroBytesInItsFieldsIsRead) {
+// A line is read when it holds at least its columns' fields and its quotes are paired; whole
+// fields past the last column are ignored, and said to be. A quote left open means a quote
+// inside a text, of which no field can be trusted, and a fixed text would end at a zero byte.
+TEST(RecordLine, ALineOfPairedQuotesIsReadAndItsFieldsPastTheColumnsAreIgnored) {
   const auto with = [](std::string line, std::size_t at, std::string_view bytes) {
     return line.insert(at, bytes);
   };
@@ -117,38 +118,67 @@ TEST(RecordLine, OnlyALineOfItsColumnsWithoutZeroBytesInItsFieldsIsRead) {
   const std::string line = staff_line({{3, "Researcher"}, {4, "Jan"}});
   const std::size_t researcher_end = line.find("Researcher") + 10;
   const std::size_t last_field_end = line.size() - 1;
+  // Past the 64 bytes the search for the columns' quotes looks at beyond the last of them.
+  const std::string far = std::string(100, ' ');
+  const std::string zero(1, '\0');
+  const record_line_outcome read{}, read_past{.fields_past_columns = true};
+  const record_line_outcome too_few{.refusal = line_refusal::too_few_fields},
+      open{.refusal = line_refusal::open_field}, zero_byte{.refusal = line_refusal::zero_byte};
   struct line_case {
     const char* what;
     std::string line;
-    bool read;
+    record_line_outcome outcome;
+    const char* researcher = "";  // as read, when read
+    const char* first_name = "";
   };
   const line_case cases[] = {
-      {"every column", line, true},
-      {"text without quotes after the last field", line + " ; x", true},
-      {"a zero byte between fields", with(line, researcher_end + 1, std::string(1, '\0')), true},
-      {"one column too few", without_last_column(line), false},
-      {"no field at all", "ORIG_DATA ", false},
-      {"one field too many", line + ";\"x\"", false},
-      {"an unmatched quote after the last field", line + ";\"", false},
-      {"a quote and text appended to a text", with(line, researcher_end, "\"Rock"), false},
-      {"a zero byte in the first field", with(line, 1, std::string(1, '\0')), false},
-      {"a zero byte in a text", with(line, researcher_end - 4, std::string("AB\0CD", 5)), false},
-      {"a zero byte in the last field", with(line, last_field_end, std::string(1, '\0')), false},
+      {"every column", line, read, "Researcher", "Jan"},
+      {"text without quotes after the last field", line + " ; x", read, "Researcher", "Jan"},
+      {"a zero byte between fields", with(line, researcher_end + 1, zero), read, "Researcher",
+       "Jan"},
+      {"a field past the last column", line + ";\"x\"", read_past, "Researcher", "Jan"},
+      {"an empty field past the last column", line + ";\"\"", read_past, "Researcher", "Jan"},
+      {"two fields past the last column", line + ";\"x\";\"y\"", read_past, "Researcher", "Jan"},
+      {"a field far past the last column", line + far + "\"x\"", read_past, "Researcher", "Jan"},
+      {"a zero byte in a field past the last column", line + ";\"" + zero + "\"", read_past,
+       "Researcher", "Jan"},
+      {"two quotes inside a text", with(line, line.find("Researcher"), "Example \"Rock\" "),
+       read_past, "Example ", " Researcher"},
+      {"one column too few", without_last_column(line), too_few},
+      {"no field at all", "ORIG_DATA ", too_few},
+      {"an unmatched quote after the last field", line + ";\"", open},
+      {"an unmatched quote far past the last field", line + far + "\"", open},
+      {"a field and an unmatched quote far past the last field", line + ";\"x\"" + far + "\"",
+       open},
+      {"a quote and text appended to a text", with(line, researcher_end, "\"Rock"), open},
+      {"a zero byte in the first field", with(line, 1, zero), zero_byte},
+      {"a zero byte in a text", with(line, researcher_end - 4, std::string("AB\0CD", 5)),
+       zero_byte},
+      {"a zero byte in the last field", with(line, last_field_end, zero), zero_byte},
   };
-  for (const auto& [what, text, read] : cases) {
+  for (const auto& [what, text, outcome, researcher, first] : cases) {
+    SCOPED_TRACE(what);
     qor_staff staff;
-    EXPECT_EQ(read_record_line(text, staff_layout(), record_bytes(staff)).has_value(), read)
-        << what;
+    const record_line_outcome got = read_record_line(text, staff_layout(), record_bytes(staff));
+    EXPECT_EQ(static_cast<int>(got.refusal), static_cast<int>(outcome.refusal));
+    EXPECT_EQ(got.fields_past_columns, outcome.fields_past_columns);
+    if (got.read()) {
+      EXPECT_EQ(staff.Researcher.view(), std::string_view(researcher));
+      EXPECT_EQ(staff.StaffFirstName.view(), std::string_view(first));
+    }
   }
   // Item lines, of a few columns, alike.
   const int job = static_cast<int>(item_kind::job);
   const std::string job_line = item_line(job, {{1, "1"}, {6, "R"}});
-  for (const auto& [text, read] :
-       {std::pair{job_line, true}, std::pair{job_line + ";\"\"", false},
-        std::pair{with(job_line, job_line.find("R"), std::string(1, '\0')), false}}) {
+  const std::pair<std::string, record_line_outcome> job_cases[] = {
+      {job_line, read},
+      {job_line + ";\"\"", read_past},
+      {job_line + ";\"", open},
+      {with(job_line, job_line.find("R"), zero), zero_byte},
+  };
+  for (const auto& [text, outcome] : job_cases) {
     qor_staff_job item;
-    EXPECT_EQ(read_record_line(text, item_layout(item_kind::job), record_bytes(item)).has_value(),
-              read)
+    EXPECT_TRUE(read_record_line(text, item_layout(item_kind::job), record_bytes(item)) == outcome)
         << text;
   }
 }
@@ -157,7 +187,8 @@ TEST(RecordLine, DislikedStaffColumnsLandInTheSharedMembers) {
   qor_staff_favourite_disliked_staff item;
   const int disliked = static_cast<int>(item_kind::disliked_staff);
   ASSERT_TRUE(read_record_line(item_line(disliked, {{1, "9"}, {2, "30"}, {3, "77"}, {4, "Rival"}}),
-                               item_layout(item_kind::disliked_staff), record_bytes(item)));
+                               item_layout(item_kind::disliked_staff), record_bytes(item))
+                  .read());
   EXPECT_EQ(item.StaffFavouriteStaffStaffID, 77);
   EXPECT_EQ(item.StaffFavouriteStaffLikedStaff.view(), "Rival");
   EXPECT_EQ(item.StaffFavouriteStaffReason, 0);
@@ -176,7 +207,7 @@ TEST(RecordLine, WrittenLineReadsBackToTheSameRecord) {
   // The pair writes its text, not the truncated number.
   EXPECT_NE(out.find("\"300\""), std::string::npos);
   qor_staff again;
-  ASSERT_TRUE(read_record_line(out, staff_layout(), record_bytes(again)));
+  ASSERT_TRUE(read_record_line(out, staff_layout(), record_bytes(again)).read());
   for (const field_descriptor& field : staff_fields()) {
     EXPECT_TRUE(same_field_value(record_bytes(staff), record_bytes(again), field)) << field.name;
   }
@@ -229,12 +260,13 @@ TEST(RecordLine, BytesReadableAfterTheLineChangeNothing) {
         }
         const std::string line = kind < 0 ? staff_line(fields) : item_line(kind, fields);
         std::byte* alone = new_record(store, kind);
-        ASSERT_TRUE(read_record_line(line, layout, alone));
+        ASSERT_TRUE(read_record_line(line, layout, alone).read());
         for (const std::string& noise : noises) {
           const std::string followed_line = line + noise;
           std::byte* followed = new_record(store, kind);
           ASSERT_TRUE(read_record_line(std::string_view(followed_line).substr(0, line.size()),
-                                       layout, followed, nullptr, noise.size()));
+                                       layout, followed, nullptr, noise.size())
+                          .read());
           for (const field_descriptor& field : layout.fields) {
             ASSERT_TRUE(same_field_value(alone, followed, field))
                 << field.name << " of kind " << kind << ", value " << value;

@@ -9,6 +9,7 @@
 #include "records/last_error.h"
 #include "records/record_layout.h"
 #include "records/record_store.h"
+#include "records/staff_reader.h"
 #include "records/staff_writer.h"
 #include "records_test_support.h"
 #include "same_records.h"
@@ -114,10 +115,22 @@ void check_round_trip(std::uint64_t seed, int staff_count, const locale_case& lo
   const fake_locale locale(locale_settings.order, locale_settings.date_separator,
                            locale_settings.decimal_separator);
   const scratch_folder folder;
-  write_text_file(folder / "generated.staff", generate_staff_file(file_options(seed, staff_count)));
+  const std::string generated = generate_staff_file(file_options(seed, staff_count));
+  write_text_file(folder / "generated.staff", generated);
 
   data_set expected, loaded, reloaded;
-  ASSERT_TRUE(load_file(folder / "generated.staff", expected, locale)) << get_last_error();
+  recording_observer observer;
+  ASSERT_TRUE(load_data((folder / "generated.staff").string(), expected, {locale, observer}))
+      << get_last_error();
+  // Fields past the last column are read past, and said to be, once.
+  const bool fields_past_columns =
+      generated.find("\"a field past the last column\"") != std::string::npos;
+  EXPECT_EQ(std::ranges::count_if(observer.calls,
+                                  [](const std::string& call) {
+                                    return call.starts_with("warning") &&
+                                           call.find("more fields than") != std::string::npos;
+                                  }),
+            fields_past_columns ? 1 : 0);
   ASSERT_EQ(expected.records.staff_list.size(), static_cast<std::size_t>(staff_count));
   // The load counts from the ids it gathered while it read; the records must agree.
   EXPECT_EQ(expected.records.temporary_id_counter, first_temporary_id(expected.records));
@@ -163,6 +176,9 @@ INSTANTIATE_TEST_SUITE_P(GeneratedFiles, RoundTrip,
 
 // The reader takes the file in blocks of a megabyte; lines straddle their ends.
 TEST(LargeFileRoundTrip, AFileOfSeveralBlocksComesBackWhole) {
+  // Its lines carry the variations, fields past the last column among them.
+  ASSERT_NE(generate_staff_file(file_options(10, 300)).find("\"a field past the last column\""),
+            std::string::npos);
   check_round_trip(10, 300, locales[1]);
 }
 

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <iterator>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "records/dates.h"
 #include "records/last_error.h"
@@ -339,61 +343,163 @@ TEST_F(FailedLoad, RunningOutOfMemoryFailsTheLoadAndKeepsTheData) {
   expect_previous_data_kept();
 }
 
+// The message of a refused line: its section's, the path, the line's number and why.
+std::string refused_line_message(const std::string& section_message,
+                                 const std::filesystem::path& path, int line,
+                                 const std::string& reason) {
+  return section_message + path.string() + " (line " + std::to_string(line) + "): " + reason;
+}
+
+const std::string staff_lines_error = "load_data: Invalid format of file (staff)";
+const std::string job_error = "load_data: Invalid format of file (staff job)";
+const std::string too_few_fields = "the line has fewer fields than its section has columns";
+
 TEST_F(FailedLoad, LineWithTooFewFieldsNamesItsLine) {
   const std::string short_staff = "\"1\";\"2\"\n";
   const std::filesystem::path path = write(staff_file(short_staff), "bad.staff");
   EXPECT_FALSE(load_file(path, data));
-  EXPECT_EQ(get_last_error(), "load_data: Invalid format of file " + path.string() + " (line 5)");
+  EXPECT_EQ(get_last_error(), refused_line_message(staff_lines_error, path, 5, too_few_fields));
   expect_previous_data_kept();
 
   write_text_file(path, staff_file("STAFF_JOB\n" + item_header(job_kind) + "\n\"1\";\"2\"\n"));
   EXPECT_FALSE(load_file(path, data));
-  EXPECT_EQ(get_last_error(),
-            "load_data: Invalid format of file (staff job)" + path.string() + " (line 7)");
+  EXPECT_EQ(get_last_error(), refused_line_message(job_error, path, 7, too_few_fields));
   expect_previous_data_kept();
 
   // "ORIG_DATA " with a trailing blank is no keyword but a staff line without fields.
   write_text_file(path, staff_file("ORIG_DATA \n"));
   EXPECT_FALSE(load_file(path, data));
-  EXPECT_EQ(get_last_error(), "load_data: Invalid format of file " + path.string() + " (line 5)");
+  EXPECT_EQ(get_last_error(), refused_line_message(staff_lines_error, path, 5, too_few_fields));
 }
 
-// A quote typed into a text shifts every later field of its line, and a zero byte would end the
-// text it stands in: either line is refused, never read shifted or cut.
-TEST_F(FailedLoad, ALineWithMoreFieldsOrAZeroByteInAFieldNamesItsLine) {
+// A quote left open by a quote typed into a text leaves no field of its line to trust, and a zero
+// byte would end the text it stands in: either line is refused, never read shifted or cut, with
+// its section, its number and the reason.
+TEST_F(FailedLoad, ALineWithAFieldLeftOpenOrAZeroByteInAFieldNamesItsLineAndWhy) {
   const std::string staff = staff_line({{1, "1"}, {3, "JD"}, {4, "Anskar"}});
   const std::string job = item_line(job_kind, {{1, "1"}, {2, "1"}, {6, "JD"}});
   const auto with = [](std::string line, std::string_view after, std::string_view bytes) {
     return line.insert(line.find(after) + after.size(), bytes);
   };
   const std::string job_section = "STAFF_JOB\n" + item_header(job_kind) + "\n";
-  const std::string staff_error = "load_data: Invalid format of file ";
-  const std::string job_error = "load_data: Invalid format of file (staff job)";
+  const std::string open_field =
+      "the line's double quotes are not paired, so a field is left open (a text may hold a "
+      "double quote)";
+  const std::string zero_byte = "a field of the line holds a zero byte";
   struct refused_case {
     const char* what;
     std::string body;
     std::string message;
     int line;
+    std::string reason;
   };
   const refused_case cases[] = {
       {"a quote and text appended to a staff line's text", with(staff, "JD", "\"Rock") + "\n",
-       staff_error, 5},
-      {"a field after an original staff line's last",
-       staff + "\nORIG_DATA\n" + staff + ";\"extra\"\n", staff_error, 7},
-      {"a field after a job's last", job_section + job + "\n" + job + ";\"\"\n", job_error, 8},
+       staff_lines_error, 5, open_field},
+      {"a quote after an original staff line's last field",
+       staff + "\nORIG_DATA\n" + staff + ";\"extra\n", staff_lines_error, 7, open_field},
+      {"a quote after a job's last field", job_section + job + "\n" + job + ";\"\n", job_error, 8,
+       open_field},
       {"a zero byte in a staff line's text", with(staff, "Ans", std::string(1, '\0')) + "\n",
-       staff_error, 5},
+       staff_lines_error, 5, zero_byte},
       {"a zero byte in an original job's text",
        job_section + job + "\nSTAFF_JOB_ORIG_DATA\n" + with(job, "J", std::string(1, '\0')) + "\n",
-       job_error, 9},
+       job_error, 9, zero_byte},
   };
-  for (const auto& [what, body, message, line] : cases) {
+  for (const auto& [what, body, message, line, reason] : cases) {
     SCOPED_TRACE(what);
     const std::filesystem::path path = write(staff_file(body), "bad.staff");
     EXPECT_FALSE(load_file(path, data));
-    EXPECT_EQ(get_last_error(), message + path.string() + " (line " + std::to_string(line) + ")");
+    EXPECT_EQ(get_last_error(), refused_line_message(message, path, line, reason));
     expect_previous_data_kept();
   }
+}
+
+// The warning of a load that ignored fields past their sections' columns.
+std::string ignored_fields_warning(int lines, int first_line, const std::string& section) {
+  return "warning " + std::to_string(lines) +
+         (lines == 1 ? " line of the file has more fields than its section has columns"
+                     : " lines of the file have more fields than their sections have columns") +
+         "; the first is line " + std::to_string(first_line) + " (" + section +
+         "). The editor ignored the fields past the last column, and the next save will not "
+         "keep them. Where a text of such a line held double quotes, it was split at them and "
+         "the later fields of its line were read one column further on: check those records "
+         "before you save.";
+}
+
+std::vector<std::string> warnings_of(const recording_observer& observer) {
+  std::vector<std::string> warnings;
+  std::ranges::copy_if(observer.calls, std::back_inserter(warnings),
+                       [](const std::string& call) { return call.starts_with("warning"); });
+  return warnings;
+}
+
+// Fields past a section's columns are ignored, as is whatever stands between fields; the next
+// save cannot keep them, so a load that met them says so once: how many lines, and where the
+// first stands.
+TEST_F(StaffReader, FieldsPastTheColumnsAreIgnoredWithOneWarning) {
+  const std::string staff = staff_line({{1, "1"}, {3, "JD"}, {4, "Anskar"}});
+  const std::string other = staff_line({{1, "2"}, {3, "JD"}, {4, "Berit"}});
+  const std::string job = item_line(job_kind, {{1, "1"}, {2, "1"}, {6, "JD"}});
+  const std::string history = item_line(history_kind, {{1, "3"}, {2, "1"}});
+  const std::string job_section = "STAFF_JOB\n" + item_header(job_kind) + "\n";
+  struct loaded_case {
+    const char* what;
+    std::string body;
+    std::string warning;
+  };
+  const loaded_case cases[] = {
+      {"an empty field after a staff line's last", staff + ";\"\"\n" + other + " ; text;\"past\"\n",
+       ignored_fields_warning(2, 5, "staff lines")},
+      {"a field after an original staff line's last",
+       staff + "\nORIG_DATA\n" + staff + "\n" + other + ";\"extra\"\n",
+       ignored_fields_warning(1, 8, "ORIG_DATA")},
+      {"fields after a job's last",
+       staff + "\n" + job_section + job + ";\"\";\"x\"\n" + "STAFF_HISTORIES\n" +
+           item_header(history_kind) + "\n" + history + ";\"x\"\n",
+       ignored_fields_warning(2, 8, "STAFF_JOB")},
+      {"a field after an original job's last",
+       staff + "\n" + job_section + job + "\nSTAFF_JOB_ORIG_DATA\n" + job + ";\"x\"\n",
+       ignored_fields_warning(1, 10, "STAFF_JOB_ORIG_DATA")},
+  };
+  for (const auto& [what, body, warning] : cases) {
+    SCOPED_TRACE(what);
+    ASSERT_TRUE(load(staff_file(body))) << get_last_error();
+    EXPECT_EQ(warnings_of(observer), std::vector<std::string>{warning});
+    EXPECT_EQ(observer.calls.back(), warning) << "after the load";
+    // Each line read as without its fields past the columns.
+    ASSERT_FALSE(data.records.staff_list.empty());
+    EXPECT_EQ(data.records.staff_list[0]->StaffFirstName.view(), "Anskar");
+    EXPECT_EQ(data.records.staff_list[0]->Researcher.view(), "JD");
+    for (const auto* jobs : {&data.records.staff_job_list, &data.records.staff_job_orig_list}) {
+      for (const auto& item : *jobs) {
+        EXPECT_EQ(item->Researcher.view(), "JD");
+      }
+    }
+  }
+  // A text that held two quotes moves its line's later fields: the warning is all that shows it.
+  ASSERT_TRUE(load(staff_file(
+      staff_line({{1, "1"}, {3, "Example \"Rock\" Researcher"}, {4, "Anskar"}}) + "\n")));
+  EXPECT_EQ(warnings_of(observer),
+            std::vector<std::string>{ignored_fields_warning(1, 5, "staff lines")});
+  EXPECT_EQ(data.records.staff_list[0]->Researcher.view(), "Example ");
+  EXPECT_EQ(data.records.staff_list[0]->StaffFirstName.view(), " Researcher");
+  // A file without them loads without a word.
+  ASSERT_TRUE(load(staff_file(staff + "\n" + job_section + job + "\n")));
+  EXPECT_TRUE(warnings_of(observer).empty());
+}
+
+// Texts whose carriage returns became blanks and fields ignored: one box says both.
+TEST_F(StaffReader, ReplacedTextsAndIgnoredFieldsShareOneWarning) {
+  std::string staff = staff_line({{1, "41"}, {4, "Anna"}});
+  insert_carriage_return_in_first_text(staff, staff_layout());
+  ASSERT_TRUE(load(staff_file(staff_line({{1, "40"}}) + ";\"x\"\n" + staff + "\n")));
+  EXPECT_EQ(warnings_of(observer),
+            std::vector<std::string>{
+                "warning 1 text of the file held a line break (carriage return), which a .staff "
+                "file cannot store; each was replaced by a blank so that the file can be saved. "
+                "The first is in the record with id 41 (staff lines).\n\n" +
+                ignored_fields_warning(1, 5, "staff lines").substr(8)});
 }
 
 TEST_F(FailedLoad, LinesOfTenThousandCharactersAreRefused) {
@@ -402,15 +508,16 @@ TEST_F(FailedLoad, LinesOfTenThousandCharactersAreRefused) {
   data_set other;
   EXPECT_TRUE(load_file(path, other));
 
+  const std::string too_long = "the line is longer than 9999 characters";
   write_text_file(path, staff_file("#" + std::string(9999, 'x') + "\n"));
   EXPECT_FALSE(load_file(path, data));
-  EXPECT_EQ(get_last_error(), "load_data: Invalid format of file " + path.string() + " (line 5)");
+  EXPECT_EQ(get_last_error(), refused_line_message(staff_lines_error, path, 5, too_long));
 
   write_text_file(path, staff_file("STAFF_PPM\n" + item_header(6) + "\n" +
                                    item_line(6, {{1, std::string(10000, '1')}}) + "\n"));
   EXPECT_FALSE(load_file(path, data));
-  EXPECT_EQ(get_last_error(),
-            "load_data: Invalid format of file (staff ppms)" + path.string() + " (line 7)");
+  EXPECT_EQ(get_last_error(), refused_line_message("load_data: Invalid format of file (staff ppms)",
+                                                   path, 7, too_long));
   expect_previous_data_kept();
 }
 

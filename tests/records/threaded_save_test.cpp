@@ -77,13 +77,15 @@ class ThreadedSave : public testing::TestWithParam<int> {
   void SetUp() override {
     write_text_file(folder / "in.staff", many_batch_file(5));
     ASSERT_TRUE(load_file(folder / "in.staff", data, locale));
-    data.file.file_name.clear();  // no backup copies to get in the way
     ASSERT_TRUE(save(folder / "alone.staff", data, {.workers = 0}));
     alone = read_text_file(folder / "alone.staff");
     std::filesystem::remove(folder / "alone.staff");
   }
 
   bool save(const std::filesystem::path& path, data_set& saved, const save_threads& threads) {
+    // A save names the data set after the file it wrote, whose copy the next save would back up
+    // below the program's folder, outside the test's own.
+    saved.file.file_name.clear();
     bool written = false;
     const std::string name =
         "a save on " + std::to_string(threads.workers.value_or(-1)) + " workers";
@@ -187,7 +189,6 @@ TEST_P(ThreadedSave, FailureReportsTheFirstFaultStopsEveryWorkerAndLeavesTheOldF
   for (const failure_case& c : cases) {
     data_set case_data;
     ASSERT_TRUE(load_file(folder / "in.staff", case_data, locale));
-    case_data.file.file_name.clear();
     broken_data = &case_data;
     const std::string expected = c.set_up();
     write_text_file(folder / "out.staff", "old content\n");

@@ -154,7 +154,7 @@ TEST_F(item_panel_form, history_fees_are_stored_bare_and_shown_grouped) {
   EXPECT_TRUE(dialogs.shown().empty()) << dialogs.last().text.toStdString();
 
   type_into("staff_history_loan_fee", "1.5");
-  EXPECT_EQ(dialogs.shown_texts(), std::vector<QString>{"Not an integer."});
+  EXPECT_EQ(dialogs.shown_texts(), std::vector<QString>{"1.5 is not a valid number."});
   EXPECT_EQ(QApplication::focusWidget(), edit("staff_history_loan_fee"));
   EXPECT_EQ(season.StaffHistoryLoanFee, -1);
 }

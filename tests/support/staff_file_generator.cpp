@@ -204,7 +204,12 @@ class file_generator {
         line += value;
         line += '"';
       }
-      if (options_.variations && random_.chance(3)) {
+      // The reader ignores whole fields past the last column, and whatever stands between
+      // fields. One roll decides both, so that a seed keeps giving the same records.
+      const long long past_last_column = options_.variations ? random_.between(1, 100) : 100;
+      if (past_last_column <= 2) {
+        line += ";\"a field past the last column\"";
+      } else if (past_last_column <= 3) {
         line += "; text without quotes past the last field";
       }
       sink_.line(line);

@@ -23,9 +23,9 @@ struct staff_file_options {
   char decimal_separator = '.';           // ',' or '.'
   // Forms the reader accepts besides the writer's own: an "IMPORTED" line, comment and blank
   // lines, CR LF line ends, keywords and headers in other letter cases, shortened headers, the
-  // staff header with its ';', unpadded dates with mixed separators, text without quotes after a
-  // line's last field, sections given in two parts or without their originals keyword (the
-  // reader then copies the records).
+  // staff header with its ';', unpadded dates with mixed separators, a field past a line's last
+  // column (which the reader ignores, with a warning) and text without quotes after it, sections
+  // given in two parts or without their originals keyword (the reader then copies the records).
   bool variations = true;
 };
 

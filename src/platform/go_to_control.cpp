@@ -1,4 +1,4 @@
-#include "analysis_views/go_to_control.h"
+#include "platform/go_to_control.h"
 
 #include <QTabWidget>
 

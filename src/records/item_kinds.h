@@ -21,6 +21,6 @@ struct item_kind_info {
 std::span<const item_kind_info> item_kind_infos();
 const item_kind_info& info_of(item_kind kind);
 
-// Appends a new item of the kind, in the store's blocks, to its current or original vector and
-// returns the item's bytes for the reader to zero and fill.
+// Appends a new item of the kind, in the store's blocks (unfilled_block_record), to its current
+// or original vector and returns the item's bytes for the reader to fill.
 std::byte* append_block_item(record_store& records, item_kind kind, bool original);

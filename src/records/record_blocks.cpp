@@ -38,7 +38,8 @@ record_blocks::record_blocks(record_blocks&& other) noexcept
     : blocks_(std::exchange(other.blocks_, {})),
       free_(std::exchange(other.free_, nullptr)),
       end_(std::exchange(other.end_, nullptr)),
-      populated_(std::exchange(other.populated_, nullptr)) {}
+      populated_(std::exchange(other.populated_, nullptr)),
+      written_end_(std::exchange(other.written_end_, nullptr)) {}
 
 // The blocks taken over go with `other`, not here: a store assigned over releases its members in
 // order, the blocks first, and the records of its vectors must still lie in mapped memory when
@@ -48,6 +49,7 @@ record_blocks& record_blocks::operator=(record_blocks&& other) noexcept {
   std::swap(free_, other.free_);
   std::swap(end_, other.end_);
   std::swap(populated_, other.populated_);
+  std::swap(written_end_, other.written_end_);
   return *this;
 }
 
@@ -62,16 +64,16 @@ void record_blocks::release() {
                                  ? static_cast<std::size_t>(populated_ - block)
                                  : bytes_per_block});
   }
-  free_ = end_ = populated_ = nullptr;
+  free_ = end_ = populated_ = written_end_ = nullptr;
 }
 
 void record_blocks::take_block() {
   blocks_.reserve(blocks_.size() + 1);  // so that a block taken is never lost
   std::byte* block = nullptr;
-  std::size_t mapped_in = 0;
+  std::size_t written = 0;
   if (const std::optional<record_block> spare = take_spare_block()) {
     block = spare->start;
-    mapped_in = spare->used;
+    written = spare->used;
   } else {
     // The system's own small pages. Asking for large pages made loads up to several times slower
     // on virtual machines whose host takes back the guest's free large blocks, which cannot be
@@ -86,7 +88,7 @@ void record_blocks::take_block() {
   blocks_.push_back(block);
   free_ = block;
   end_ = block + bytes_per_block;
-  populated_ = block + mapped_in;
+  populated_ = written_end_ = block + written;
 #if defined(__SANITIZE_ADDRESS__)
   ASAN_POISON_MEMORY_REGION(block, bytes_per_block);
 #endif

@@ -19,6 +19,10 @@ class record_blocks {
   // store left in a kept block. Throws std::bad_alloc when the system gives no more memory.
   std::byte* allocate(std::size_t size, std::size_t alignment);
 
+  // Whether the bytes at `at`, just handed out, are zeros: so they are in memory fresh from the
+  // system, while a kept block holds what the store before left there.
+  bool holds_zeros(const std::byte* at) const { return at >= written_end_; }
+
   // The bytes of the blocks taken.
   std::size_t block_bytes() const;
 
@@ -29,7 +33,8 @@ class record_blocks {
   void populate_ahead();
 
   std::vector<std::byte*> blocks_;
-  std::byte* free_ = nullptr;       // the last block's first byte not handed out
-  std::byte* end_ = nullptr;        // the last block's end
-  std::byte* populated_ = nullptr;  // the end of the last block's pages mapped in
+  std::byte* free_ = nullptr;         // the last block's first byte not handed out
+  std::byte* end_ = nullptr;          // the last block's end
+  std::byte* populated_ = nullptr;    // the end of the last block's pages mapped in
+  std::byte* written_end_ = nullptr;  // the end of what a store before wrote in the last block
 };

@@ -29,14 +29,15 @@ struct record_line_outcome {
   bool operator==(const record_line_outcome&) const = default;
 };
 
-// Fills the record, whatever its bytes held, from the line's fields in column order and
-// normalises its boolean texts. Given a conversion, every non-empty date is converted as it is
-// stored; a date that cannot be read, or whose result would not fit its field, is kept as it was. A
-// carriage return in a text becomes a blank (replace_carriage_returns). Fields past the last column
-// are ignored when their quotes are paired; what lies between fields is ignored as well. A line is
-// refused when it holds fewer fields than the layout has columns, when its quotes are not paired
-// (the quotes of the whole line are counted, those past the last column's included), or when a zero
-// byte stands inside one of the columns' fields.
+// Fills a zero-filled record from the line's fields in column order and normalises its boolean
+// texts. Given a conversion, every non-empty date is converted as it is stored; a date that
+// cannot be read, or whose result would not fit its field, is kept as it was. A carriage return
+// in a text becomes a blank (replace_carriage_returns). Fields past the last column are ignored
+// when their quotes are paired; what lies between fields is ignored as well. A line is refused
+// when it holds fewer fields than the layout has columns, when its quotes are not paired (the
+// quotes of the whole line are counted, those past the last column's included), or when a zero
+// byte stands inside one of the columns' fields. Only a zero-filled record gives the right
+// result: texts are copied without clearing what follows them.
 // `readable_after` bytes after the line may be read, though they are no part of it: fields are
 // read in whole words wherever the words stay within the line and those bytes, so fields near
 // the line's end take the word paths too when 128 bytes follow it.

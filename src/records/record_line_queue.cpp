@@ -62,6 +62,11 @@ bool record_line_queue::add(line_batch& lines, std::string_view line_text,
 void line_batch_reading::operator()(line_batch& lines) noexcept {
   try {
     for (queued_line& line : lines.lines) {
+      // Here rather than where the record was made: the first write to a page can cost many times
+      // the write itself, and here the load's threads share it.
+      if (!line.zeroed) {
+        std::memset(line.record, 0, line.layout->record_bytes);
+      }
       line.outcome =
           read_record_line({lines.text.get() + line.text_offset, line.text_length}, *line.layout,
                            line.record, dates, staff_file_lines::readable_after_line);

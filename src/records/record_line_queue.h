@@ -20,6 +20,7 @@ struct queued_line {
   const record_layout* layout = nullptr;
   std::int64_t line_number = 0;  // in the file, for the message if the line is refused
   int place = 0;                 // the queuer's own note of where the line belongs
+  bool zeroed = false;           // whether the record's bytes are zeros; if not, the reading zeroes
   // Set by the reading:
   std::int32_t id = 0;  // the record's id, its first field
   record_line_outcome outcome;
@@ -37,8 +38,8 @@ struct line_batch {
   bool out_of_memory = false;
 };
 
-// Reads a batch's lines into their records, with read_record_line. Each thread has a copy of its
-// own, whose index finder keeps the lists it indexed.
+// Reads a batch's lines into their records, with read_record_line, zeroing first those that are
+// not. Each thread has a copy of its own, whose index finder keeps the lists it indexed.
 struct line_batch_reading {
   const date_order_conversion* dates = nullptr;
   derived_index_finder indices;

@@ -231,10 +231,6 @@ bool field_holds_zero(std::string_view line, const std::uint32_t* quotes, std::s
 record_line_outcome read_record_line(std::string_view line, const record_layout& layout,
                                      std::byte* record, const date_order_conversion* dates,
                                      std::size_t readable_after) {
-  // Zeroed here, on the thread that reads the line, rather than where the record was made: the
-  // first write to a page can cost many times the write itself, and a load's threads share it.
-  // The fields below are copied without clearing what follows them.
-  std::memset(record, 0, layout.record_bytes);
   // Each field is the text between the next two double quotes, whatever stands between them.
   const std::size_t wanted = 2 * layout.steps.size();
   std::array<std::uint32_t, 2 * max_columns + extra_quote_offsets> quotes;

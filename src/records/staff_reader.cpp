@@ -280,6 +280,7 @@ class staff_file_reader {
     queued_line queued;
     target.push_back(unfilled_block_record<qor_staff>(fresh_.records.blocks));
     queued.record = reinterpret_cast<std::byte*>(target.back().get());
+    queued.zeroed = fresh_.records.blocks.holds_zeros(queued.record);
     queued.layout = &staff_layout();
     return queue_line(line, queued, {nullptr, staff_target_original_});
   }
@@ -289,6 +290,7 @@ class staff_file_reader {
     const bool original = item_target_original_[static_cast<std::size_t>(info.kind)];
     queued_line queued;
     queued.record = append_block_item(fresh_.records, info.kind, original);
+    queued.zeroed = fresh_.records.blocks.holds_zeros(queued.record);
     queued.layout = section_layout_;
     return queue_line(line, queued, {&info, original});
   }

@@ -218,7 +218,9 @@ std::byte* new_record(record_store& store, int kind) {
   if (kind < 0) {
     return record_bytes(*store.staff_list.emplace_back(std::make_unique<qor_staff>()));
   }
-  return append_block_item(store, static_cast<item_kind>(kind), false);
+  std::byte* item = append_block_item(store, static_cast<item_kind>(kind), false);
+  std::memset(item, 0, item_layout(static_cast<item_kind>(kind)).record_bytes);
+  return item;
 }
 
 // Bytes after a line that may be read let its last fields be read in whole words; whatever they

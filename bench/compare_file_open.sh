@@ -66,6 +66,11 @@
 # 1,000 step). Raw figures go to a log folder (printed at the start).
 set -euo pipefail
 
+usage() {
+  sed -n '2,/^set -euo/p' "$0" | sed '$d'
+  exit 2
+}
+
 rounds=5
 cpu_sets="0 0-1"
 records=0
@@ -76,14 +81,11 @@ while getopts "n:c:rb:h" opt; do
     c) cpu_sets=$OPTARG ;;
     r) records=1 ;;
     b) busy_cmd=$OPTARG ;;
-    *) sed -n '2,/^set -euo/p' "$0" | sed '$d'; exit 2 ;;
+    *) usage ;;
   esac
 done
 shift $((OPTIND - 1))
-if [ $# -lt 3 ]; then
-  sed -n '2,/^set -euo/p' "$0" | sed '$d'
-  exit 2
-fi
+[ $# -ge 3 ] || usage
 builds=()
 while [ $# -gt 1 ]; do
   builds+=("$(realpath "$1")")

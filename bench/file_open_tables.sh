@@ -30,6 +30,11 @@
 # machine shows there. The output goes to the terminal and to /tmp/file_open_tables.<time>.log.
 set -euo pipefail
 
+usage() {
+  sed -n '2,/^set -euo/p' "$0" | sed '$d'
+  exit 2
+}
+
 rounds=5
 runs=both
 files=/tmp/file_open_files
@@ -42,14 +47,11 @@ while getopts "n:s:f:B:x:h" opt; do
     f) files=$OPTARG ;;
     B) busy_tree=$OPTARG ;;
     x) extra+=("$(realpath "$OPTARG")") ;;
-    *) sed -n '2,/^set -euo/p' "$0" | sed '$d'; exit 2 ;;
+    *) usage ;;
   esac
 done
 shift $((OPTIND - 1))
-if [ $# -lt 2 ]; then
-  sed -n '2,/^set -euo/p' "$0" | sed '$d'
-  exit 2
-fi
+[ $# -ge 2 ] || usage
 trees=$(realpath "$1")
 shift
 here=$(cd "$(dirname "$0")/.." && pwd)

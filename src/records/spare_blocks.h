@@ -16,10 +16,10 @@ struct record_block {
 
 // The blocks of stores that went, kept for the records of the loads to come. A File > Open reads
 // the new file while the data set it replaces still lives, so without them every open takes all
-// its pages afresh from the system, and on a virtual machine the first write to each fresh page
-// costs many times the write itself. Their pages are given back lazily: the system takes them
-// whenever it needs them, and they then come back zeroed. Shared by the whole process, from any
-// thread.
+// its pages afresh from the system, a fault and a zeroing each. Their pages are given back
+// lazily: the system takes them whenever it needs them, and they then come back zeroed. (On some
+// virtual machines the first write to a page given back lazily costs about as much as the first
+// write to a fresh one, many times the write itself.) Shared by the whole process, from any thread.
 
 // A kept block, or nothing when none is kept. Its used bytes hold what the store before wrote.
 std::optional<record_block> take_spare_block();

@@ -22,17 +22,6 @@ namespace {
 
 using add_staff = file_menu_test;
 
-// A new record as Add staff makes it: the id, the file's club, a player's job and
-// classification, and every other field zero or empty.
-qor_staff expected_new_staff(std::int32_t id) {
-  qor_staff staff;
-  staff.StaffID = id;
-  staff.StaffClubContracted = file_data().file_club_id;
-  staff.StaffJobForClub = 11;
-  staff.StaffClassification = 2;
-  return staff;
-}
-
 QString new_heading() {
   return QString::fromLatin1(std::string(file_data().file_title.view()) + " Staff [New]");
 }
@@ -46,7 +35,7 @@ TEST_F(add_staff, makes_a_new_player_with_the_next_temporary_id_and_shows_it_as_
   EXPECT_TRUE(environment.dialogs.shown().empty());
   ASSERT_EQ(store().staff_list.size(), 4u);
   const qor_staff* added = store().staff_list.back().get();
-  EXPECT_TRUE(same_record(*added, expected_new_staff(first_id)));
+  EXPECT_TRUE(same_record(*added, staff_as_added(first_id)));
   EXPECT_EQ(find_staff(store().staff_orig_list, first_id), nullptr);
   EXPECT_EQ(editor().current_staff, added);
   EXPECT_EQ(editor().original_staff, nullptr);

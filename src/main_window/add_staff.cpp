@@ -8,16 +8,20 @@
 #include "platform/win1252.h"
 #include "record_form/editor_state.h"
 #include "records/last_error.h"
+#include "records/new_record_flags.h"
 #include "records/record_store.h"
+#include "records/staff_fields.h"
 
 namespace {
 
 constexpr std::int32_t job_player = 11;  // "Player; 11"
 constexpr std::int8_t classification_player = 2;
 
-// A zero-filled record (every date text empty) of the file's club, as a player.
+// A zero-filled record (every date text empty, every flag "False") of the file's club, as a
+// player.
 std::unique_ptr<qor_staff> make_new_staff(std::int32_t id) {
   auto staff = std::make_unique<qor_staff>();
+  set_every_flag_false(record_bytes(*staff), staff_fields());
   staff->StaffID = id;
   staff->StaffClubContracted = file_data().file_club_id;
   staff->StaffJobForClub = job_player;

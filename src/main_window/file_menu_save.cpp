@@ -35,6 +35,13 @@ bool is_temporary_file_path(const QString& path) {
 
 }  // namespace
 
+bool Tfrm_main::commit_edits_for_save() {
+  if (!commit_edits())
+    return false;
+  relabel_staff_entry(editor().current_staff);
+  return true;
+}
+
 bool Tfrm_main::write_whole_store(const QString& path) {
   std::string backup_warning;
   const bool written = save_data(QFile::encodeName(path).toStdString(),
@@ -61,7 +68,7 @@ bool Tfrm_main::save_to_open_file() {
 }
 
 void Tfrm_main::menu_saveClick() {
-  if (!commit_edits())
+  if (!commit_edits_for_save())
     return;
   if (!save_to_open_file())
     return;
@@ -99,7 +106,7 @@ void Tfrm_main::menu_save_asClick() {
     show_error("Data not loaded / empty.");
     return;
   }
-  if (!commit_edits())
+  if (!commit_edits_for_save())
     return;
   if (!save_under_chosen_name())
     return;

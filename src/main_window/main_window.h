@@ -189,6 +189,9 @@ class Tfrm_main : public QMainWindow {
   // The record switch's way out of current_staff: the focused control's exit check, then the
   // leave checks, then the commit and the entry's new label. False when the user stays.
   bool leave_current_staff();
+  // Save's and Save as's commit_edits; the entry of the record on screen is then labelled as
+  // leaving it would, so that a record added and named shows its name once saved.
+  bool commit_edits_for_save();
   // Writes the whole store to `path` for Save and Save as: a failure shows the last error, a
   // failed backup copy shows its warning. True when the file was written; the edits are then no
   // longer marked unsaved.
@@ -212,7 +215,7 @@ class Tfrm_main : public QMainWindow {
   void build_analysis_pages();
   // The entry whose record is `staff`; -1 when none. Positions change with every sort.
   int staff_entry_index(const qor_staff* staff) const;
-  // Gives the entry of a record the user has just left its name (and attribute) text again.
+  // Gives the entry of a record just committed its name (and attribute) text again.
   void relabel_staff_entry(const qor_staff* staff);
   // Shows current_staff in the record pages and everything that depends on it.
   void show_current_staff();

@@ -45,6 +45,9 @@ struct field_descriptor {
 
   bool in_file() const { return column != 0; }
   bool holds_text() const { return type != field_type::integer && type != field_type::list_index; }
+  bool is_flag() const {
+    return type == field_type::boolean_text || type == field_type::normalised_boolean;
+  }
   bool is_pair() const {
     return type == field_type::number_and_text || type == field_type::decimal_and_text;
   }

@@ -109,9 +109,10 @@ class staff_file_reader {
       const bool one = lines_with_ignored_fields_ == 1;
       warning += std::string(warning.empty() ? "" : "\n\n") +
                  std::to_string(lines_with_ignored_fields_) +
-                 (one ? " line of the file has more fields than its section has columns"
-                      : " lines of the file have more fields than their sections have columns") +
-                 "; the first is line " + std::to_string(first_ignored_fields_line_) + " (" +
+                 (one ? " line of the file has more fields than its section has columns: line "
+                      : " lines of the file have more fields than their sections have columns;"
+                        " the first is line ") +
+                 std::to_string(first_ignored_fields_line_) + " (" +
                  std::string(first_ignored_fields_section_) +
                  "). The editor ignored the fields past the last column, and the next save will"
                  " not keep them. Where a text of such a line held double quotes, it was split"

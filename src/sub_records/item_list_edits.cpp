@@ -27,8 +27,10 @@
 #include "record_form/form_controls.h"
 #include "record_form/grid_text.h"
 #include "record_form/item_apply.h"
+#include "records/item_fields.h"
 #include "records/item_vectors.h"
 #include "records/last_error.h"
+#include "records/new_record_flags.h"
 #include "records/staff_record.h"
 #include "sub_records/item_list_kinds.h"
 #include "sub_records/item_list_places.h"
@@ -87,7 +89,9 @@ item_record<Kind>* make_new_item(form_controls& form) {
   std::memcpy(static_cast<void*>(item.get()), &id, sizeof id);
   std::memcpy(reinterpret_cast<char*>(item.get()) + sizeof id, &staff->StaffID,
               sizeof staff->StaffID);
+  set_every_flag_false(record_bytes(*item), item_fields(Kind));
   start_new_item(*item, new_item_context{*staff, form});
+  // Not even a season copied from a marked one under the history lock starts marked.
   (*item).*kind_of<Kind>::marked = no;
   if constexpr (kind_of<Kind>::grid)
     item->DateUpdated = item_update_stamp();

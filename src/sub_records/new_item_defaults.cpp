@@ -48,12 +48,6 @@ void start_new_item(qor_staff_language& item, const new_item_context&) {
   item.StaffLanguagesType = 7;
 }
 
-void start_new_item(qor_staff_injury& item, const new_item_context&) {
-  item.StaffInjuriesPermanentInjury = no;
-  item.StaffInjuriesFuturePermanentInjury = no;
-  item.StaffInjuriesDoesNotTrain = no;
-}
-
 void start_new_item(qor_staff_achievements& item, const new_item_context& context) {
   item.StaffAchievementsClub = file_data().file_club_id;
   item.StaffAchievementsJob = context.staff.StaffJobForClub;

@@ -5,9 +5,9 @@
 struct qor_staff;
 class form_controls;
 
-// The values a new item of a kind starts with beyond its id, its owner, its "False"
-// marked-for-deletion flag and the update stamp of the grid kinds, which the editor gives every
-// new item. Kinds without an overload start zero-filled.
+// The values a new item of a kind starts with beyond its id, its owner, its "False" flags (the
+// marked-for-deletion one whatever the kind's values) and the update stamp of the grid kinds,
+// which the editor gives every new item. Kinds without an overload start zero-filled otherwise.
 struct new_item_context {
   const qor_staff& staff;  // the owner, on screen
   form_controls& form;
@@ -22,8 +22,6 @@ void start_new_item(qor_staff_favourite_disliked_club& item, const new_item_cont
 void start_new_item(qor_staff_history& item, const new_item_context& context);
 // Type 7, shown as "Not Set".
 void start_new_item(qor_staff_language& item, const new_item_context& context);
-// Every flag "False".
-void start_new_item(qor_staff_injury& item, const new_item_context& context);
 // The file's club and the staff member's job for it.
 void start_new_item(qor_staff_achievements& item, const new_item_context& context);
 

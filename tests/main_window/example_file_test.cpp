@@ -4,8 +4,10 @@
 #include <QStringList>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "analysis/check_list_facts.h"
 #include "change_tracking/change_predicates.h"
 #include "file_menu_test_support.h"
 #include "main_window/staff_list_marks.h"
@@ -17,6 +19,7 @@
 #include "record_form/editor_state.h"
 #include "record_form/field_help.h"
 #include "record_form/field_validation.h"
+#include "record_form/field_validation_bounds.h"
 #include "record_form/item_details.h"
 #include "record_form/record_pages.h"
 #include "sub_records/item_list_places.h"
@@ -158,6 +161,23 @@ TEST_F(example_file, its_staff_list_shows_every_colour_and_every_change) {
   }
   EXPECT_LT(entries_of_colour[staff_entry_color(staff_entry_state::end_date_passed, false)], 3)
       << "one or two contracts ended, the others run on";
+}
+
+// The check list asks each player for every season from the first one held to the last one: a
+// newcomer's first look at it must not find every player of the example short of a season.
+TEST_F(example_file, every_players_history_runs_to_the_last_season) {
+  open_through_menu(copy_to_folder(example_club_file()));
+  int players = 0;
+  for (const auto& staff : store().staff_list) {
+    if (!is_player(*staff))
+      continue;
+    ++players;
+    EXPECT_EQ(
+        missing_history_years(store().staff_history_list, staff->StaffID, last_season_today()),
+        std::vector<std::string>{})
+        << "staff " << staff->StaffID;
+  }
+  EXPECT_GT(players, 10);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "../support/menu_bar_click.h"
+#include "../support/window_keys.h"
 #include "file_menu_test_support.h"
 #include "main_window/staff_list_texts.h"
 #include "platform/item_objects.h"
@@ -22,17 +24,6 @@ namespace {
 
 using add_staff = file_menu_test;
 
-// A new record as Add staff makes it: the id, the file's club, a player's job and
-// classification, and every other field zero or empty.
-qor_staff expected_new_staff(std::int32_t id) {
-  qor_staff staff;
-  staff.StaffID = id;
-  staff.StaffClubContracted = file_data().file_club_id;
-  staff.StaffJobForClub = 11;
-  staff.StaffClassification = 2;
-  return staff;
-}
-
 QString new_heading() {
   return QString::fromLatin1(std::string(file_data().file_title.view()) + " Staff [New]");
 }
@@ -46,7 +37,7 @@ TEST_F(add_staff, makes_a_new_player_with_the_next_temporary_id_and_shows_it_as_
   EXPECT_TRUE(environment.dialogs.shown().empty());
   ASSERT_EQ(store().staff_list.size(), 4u);
   const qor_staff* added = store().staff_list.back().get();
-  EXPECT_TRUE(same_record(*added, expected_new_staff(first_id)));
+  EXPECT_TRUE(same_record(*added, staff_as_added(first_id)));
   EXPECT_EQ(find_staff(store().staff_orig_list, first_id), nullptr);
   EXPECT_EQ(editor().current_staff, added);
   EXPECT_EQ(editor().original_staff, nullptr);
@@ -100,6 +91,41 @@ TEST_F(add_staff, the_new_record_survives_save_and_reopen_still_without_an_origi
   // The counter starts above the record made in the editor.
   window.menu_new->trigger();
   EXPECT_EQ(editor().current_staff->StaffID, id + 1);
+}
+
+// The new record's entry, blank as it is added, shows the name typed as soon as a save commits
+// it, by either route, while the record is still the one on screen.
+TEST_F(add_staff, the_new_records_entry_gets_its_name_at_the_save) {
+  struct save_route {
+    const char* name;
+    std::function<void()> save;
+  };
+  const std::vector<save_route> routes = {
+      {"File > Save by Ctrl+S", [this] { press_on(window, Qt::Key_S, Qt::ControlModifier); }},
+      {"File > Save as",
+       [this] {
+         environment.dialogs.queue_path(qt_path(folder.path() / "Copy.staff"));
+         click_menu_bar_entry(window.menuBar(), window.menu_file, window.menu_save_as);
+       }},
+  };
+  const fs::path path = copy_to_folder(fixture_file("every_section.staff"));
+  for (const save_route& route : routes) {
+    SCOPED_TRACE(route.name);
+    open_through_menu(path);
+    press_on(window, Qt::Key_N, Qt::ControlModifier);
+    const int entry = list_entry_of(editor().current_staff);
+    ASSERT_EQ(window.list_box->entry_text(entry), "");
+    type_on(window, "Milo");
+    focus_on("staff_second_name");
+    type_on(window, "Ashgrove");
+    environment.dialogs.clear();
+
+    route.save();
+
+    EXPECT_EQ(environment.dialogs.shown_texts().back(), "Data written to file.");
+    EXPECT_EQ(window.list_box->entry_text(entry).toStdString(), "Ashgrove, Milo");
+    EXPECT_EQ(list_entry_of(editor().current_staff), entry);
+  }
 }
 
 TEST_F(add_staff, into_a_file_without_staff_enables_the_record_pages) {

@@ -62,8 +62,8 @@ TEST_F(open_file, shows_the_list_by_name_the_first_record_and_the_analysis) {
   EXPECT_EQ(window.analysis_control->currentWidget(), window.counts_tab_sheet);
   EXPECT_EQ(window.ProgressBar1->maximum(), static_cast<int>(store().staff_list.size()));
   EXPECT_EQ(window.open_file_name(), qt_path(path));
-  // The example holds a record made in the editor, id 50001, and two new items after it.
-  EXPECT_EQ(store().temporary_id_counter, 50004);
+  // The example holds a record made in the editor, id 50001, and new items up to 50016.
+  EXPECT_EQ(store().temporary_id_counter, 50017);
 }
 
 // Showing a record and committing it again is no change: stepping through every record of the

@@ -15,7 +15,9 @@
 #include "platform/item_objects.h"
 #include "platform/owner_drawn_list_view.h"
 #include "records/load_observer.h"
+#include "records/new_record_flags.h"
 #include "records/staff_backup.h"
+#include "records/staff_fields.h"
 #include "records/staff_reader.h"
 #include "records/staff_writer.h"
 
@@ -66,6 +68,16 @@ staff_snapshot take_staff_snapshot(const record_store& records) {
 bool same_record(const qor_staff& a, const qor_staff& b) {
   // Records are zero-filled at creation and copied whole, so equal records are equal bytes.
   return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+qor_staff staff_as_added(std::int32_t id) {
+  qor_staff staff;
+  set_every_flag_false(record_bytes(staff), staff_fields());
+  staff.StaffID = id;
+  staff.StaffClubContracted = file_data().file_club_id;
+  staff.StaffJobForClub = 11;     // "Player; 11"
+  staff.StaffClassification = 2;  // a player
+  return staff;
 }
 
 file_menu_test::file_menu_test() {

@@ -35,6 +35,10 @@ struct staff_snapshot {
 staff_snapshot take_staff_snapshot(const record_store& records);
 bool same_record(const qor_staff& a, const qor_staff& b);
 
+// A record as Edit > Add staff makes it: the id, the file's club, a player's job and
+// classification, every flag "False" and every other field zero or empty.
+qor_staff staff_as_added(std::int32_t id);
+
 // The main window, shown and active, under the window test environment, with a copy of the
 // program folder (so backups go to a temporary folder) and a temporary folder for staff files.
 class file_menu_test : public testing::Test {

@@ -177,12 +177,8 @@ TEST_F(record_switch_commits, a_staff_member_added_starts_empty) {
     click_menu_bar_entry(window.menuBar(), window.menu_edit, window.menu_new);
     const qor_staff* added = editor().current_staff;
     ASSERT_EQ(added, store().staff_list.back().get());
-    qor_staff made{};
-    made.StaffID = added->StaffID;
-    made.StaffClubContracted = added->StaffClubContracted;
-    made.StaffJobForClub = added->StaffJobForClub;
-    made.StaffClassification = added->StaffClassification;
-    EXPECT_EQ(differing_fields(made, *added), std::set<std::string_view>{});
+    EXPECT_EQ(differing_fields(staff_as_added(added->StaffID), *added),
+              std::set<std::string_view>{});
     expect_only_the_players_change(control.field);
   }
 }

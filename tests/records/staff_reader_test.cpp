@@ -418,9 +418,10 @@ TEST_F(FailedLoad, ALineWithAFieldLeftOpenOrAZeroByteInAFieldNamesItsLineAndWhy)
 // The warning of a load that ignored fields past their sections' columns.
 std::string ignored_fields_warning(int lines, int first_line, const std::string& section) {
   return "warning " + std::to_string(lines) +
-         (lines == 1 ? " line of the file has more fields than its section has columns"
-                     : " lines of the file have more fields than their sections have columns") +
-         "; the first is line " + std::to_string(first_line) + " (" + section +
+         (lines == 1 ? " line of the file has more fields than its section has columns: line "
+                     : " lines of the file have more fields than their sections have columns;"
+                       " the first is line ") +
+         std::to_string(first_line) + " (" + section +
          "). The editor ignored the fields past the last column, and the next save will not "
          "keep them. Where a text of such a line held double quotes, it was split at them and "
          "the later fields of its line were read one column further on: check those records "

@@ -101,6 +101,11 @@ TEST(ReplacedDataMemory, RecordsReadIntoTheBlocksOfAReplacedFileAreThoseOfAFresh
   give_back_spare_blocks();
 }
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+TEST(ReplacedDataMemory, ALoadWithinALimitOnAddressSpaceFindsTheRoomOfTheKeptBlocks) {
+  GTEST_SKIP() << "the sanitizer maps terabytes of shadow memory, beyond any limit";
+}
+#else
 // The address space the process has mapped.
 std::size_t address_space_bytes() {
   std::ifstream status("/proc/self/status");
@@ -122,7 +127,6 @@ class allocating_observer : public silent_load_observer {
   std::vector<char> memory_;
 };
 
-// More than the heap of this process ever holds free, so that the system must give it.
 // More than the heap holds free, so that the system must give it.
 constexpr std::size_t asked_by_window = std::size_t{64} << 20;
 // The room beyond what the process holds for the large file: the window's memory, a block for the
@@ -163,13 +167,10 @@ constexpr std::size_t room = asked_by_window + bytes_per_record_block + (std::si
 // kept blocks (as when none were kept) finds it with them too, since they are given back when
 // memory runs short.
 TEST(ReplacedDataMemory, ALoadWithinALimitOnAddressSpaceFindsTheRoomOfTheKeptBlocks) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-  GTEST_SKIP() << "the sanitizer maps terabytes of shadow memory, beyond any limit";
-#else
   // A fresh process, whose heap holds only what this test leaves in it.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(load_small_file_within_limit(), testing::ExitedWithCode(0), "");
-#endif
 }
+#endif
 
 }  // namespace

@@ -15,10 +15,6 @@
 
 namespace {
 
-// A national export takes some seventy blocks; the pages a load never reaches are never
-// mapped in, so a small file costs no more.
-constexpr std::size_t bytes_per_block = bytes_per_record_block;
-
 // A block's pages are mapped in ahead of its records, this many bytes by one call: a fault for
 // each page, taken as a load's threads first write its records, costs several times as much,
 // most of all on a virtual machine.
@@ -60,9 +56,9 @@ record_blocks::~record_blocks() {
 void record_blocks::release() {
   for (std::byte* block : std::exchange(blocks_, {})) {
     // Only the last block's pages may not all have been mapped in.
-    keep_spare_block({block, block == end_ - bytes_per_block
+    keep_spare_block({block, block == end_ - bytes_per_record_block
                                  ? static_cast<std::size_t>(populated_ - block)
-                                 : bytes_per_block});
+                                 : bytes_per_record_block});
   }
   free_ = end_ = populated_ = written_end_ = nullptr;
 }
@@ -78,7 +74,7 @@ void record_blocks::take_block() {
     // The system's own small pages. Asking for large pages made loads up to several times slower
     // on virtual machines whose host takes back the guest's free large blocks, which cannot be
     // told from inside.
-    void* memory = ::mmap(nullptr, bytes_per_block, PROT_READ | PROT_WRITE,
+    void* memory = ::mmap(nullptr, bytes_per_record_block, PROT_READ | PROT_WRITE,
                           MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED) {
       throw std::bad_alloc();
@@ -87,10 +83,10 @@ void record_blocks::take_block() {
   }
   blocks_.push_back(block);
   free_ = block;
-  end_ = block + bytes_per_block;
+  end_ = block + bytes_per_record_block;
   populated_ = written_end_ = block + written;
 #if defined(__SANITIZE_ADDRESS__)
-  ASAN_POISON_MEMORY_REGION(block, bytes_per_block);
+  ASAN_POISON_MEMORY_REGION(block, bytes_per_record_block);
 #endif
 }
 
@@ -122,5 +118,5 @@ void record_blocks::populate_ahead() {
 }
 
 std::size_t record_blocks::block_bytes() const {
-  return blocks_.size() * bytes_per_block;
+  return blocks_.size() * bytes_per_record_block;
 }

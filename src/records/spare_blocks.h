@@ -4,7 +4,8 @@
 #include <optional>
 
 // The memory of a load's records comes from the system in blocks of this many bytes
-// (record_blocks).
+// (record_blocks). A national export takes some seventy blocks; the pages a load never reaches
+// are never mapped in, so a small file costs no more.
 inline constexpr std::size_t bytes_per_record_block = std::size_t{8} << 20;
 
 // A block of record memory, of which the first `used` bytes may have been written; the system

@@ -180,4 +180,15 @@ TEST_F(example_file, every_players_history_runs_to_the_last_season) {
   EXPECT_GT(players, 10);
 }
 
+// Showing a record sorts the item lists the pages show, and a save writes them in that order: the
+// example is kept in that order, so that a save of it untouched changes nothing.
+TEST_F(example_file, saved_untouched_it_stays_the_same_file) {
+  const std::filesystem::path copy = copy_to_folder(example_club_file());
+  open_through_menu(copy);
+  window.menu_save->trigger();
+  ASSERT_EQ(environment.dialogs.last().text, "Data written to file.");
+  EXPECT_TRUE(read_file_bytes(copy) == read_file_bytes(example_club_file()))
+      << "the save changed the order or the text of lines";
+}
+
 }  // namespace
